@@ -24,8 +24,8 @@ private:
 // gone it does nothing (and returns the result type's default), so a late
 // event cannot reach a closed window.
 template <class Owner, class Class, class R, class... Args>
-requires std::is_base_of_v<Class, Owner> std::function<R(Args...)> CreateDelegate(const std::shared_ptr<Owner>& owner,
-                                                                                  R (Class::*method)(Args...))
+    requires std::is_base_of_v<Class, Owner>
+std::function<R(Args...)> CreateDelegate(const std::shared_ptr<Owner>& owner, R (Class::*method)(Args...))
 {
     std::weak_ptr<Owner> weak = owner;
     return [weak, method](Args... args) -> R {

@@ -176,7 +176,7 @@ struct Canvas::Impl {
     }
 
     // A record kept here and shown on the widget, once there is one.
-    template <bool Impl::*Field>
+    template <bool Impl::* Field>
     static constexpr auto set = &KeepAndShow<&Canvas::d, Field, &Impl::show>;
 };
 

@@ -602,11 +602,14 @@ INSTANTIATE_TEST_SUITE_P(Containers, FrameworkWidgets, ::testing::ValuesIn(kCont
     return std::string(info.param.label);
 });
 
+// The factory goes in before the widget is made, as the framework does at its
+// start: Qt keeps the first interface it gives an object, and Qt 6.8 makes one
+// as soon as a title is set, whether or not accessibility is active.
 TEST(FrameworkWindows, AFrameworkWindowWithItsOwnMetaObjectIsAFrameNamedByItsTitle)
 {
+    InstallAccessibility();
     accessibility_test::MetaPanel window;
     window.setWindowTitle("Own meta-object");
-    InstallAccessibility();
     QAccessibleInterface* iface = accessible(&window);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Window);
@@ -618,9 +621,9 @@ TEST(FrameworkWindows, AFrameworkWindowWithItsOwnMetaObjectIsAFrameNamedByItsTit
 // left, reads first; one whose top is at the middle starts the next line.
 TEST(ReadingOrderLines, LabelsWhoseTopsStraddleALinesMiddleReadOnEitherLine)
 {
+    InstallAccessibility();
     FrameworkWidget panel;
     panel.resize(300, 200);
-    InstallAccessibility();
     const struct {
         const char* name;
         QRect geometry;

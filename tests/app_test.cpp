@@ -9,6 +9,7 @@
 #include "app.h"
 #include "app_fixture.h"
 #include "menu_text.h"
+#include "pointer.h"
 #include "application.h"
 #include "exceptions.h"
 #include "folderitem.h"
@@ -533,12 +534,12 @@ protected:
         for (QAction* title : bar->actions()) {
             if (shownText(title) != help)
                 continue;
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+            pointer::click(bar, bar->actionGeometry(title).center());
             QMenu* menu = title->menu();
             ASSERT_TRUE(menu && menu->isVisible()) << "the Help menu did not open";
             for (QAction* entry : menu->actions()) {
                 if (shownText(entry) == readMe) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                    pointer::click(menu, menu->actionGeometry(entry).center());
                     return;
                 }
             }

@@ -18,6 +18,7 @@
 #include "menu.h"
 #include "menubar1.h"
 #include "menu_text.h"
+#include "pointer.h"
 #include "propertylist.h"
 #include "window.h"
 #include "window1.h"
@@ -134,7 +135,7 @@ protected:
         for (QAction* title : bar->actions()) {
             if (shownText(title).toStdString() != Localize::kCompos())
                 continue;
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+            pointer::click(bar, bar->actionGeometry(title).center());
             EXPECT_TRUE(title->menu()->isVisible());
             return title->menu();
         }
@@ -155,7 +156,7 @@ public:
         QAction* paste = drawn(*w, "EditPaste");
         ASSERT_NE(paste, nullptr);
         ASSERT_TRUE(paste->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        pointer::click(menu, menu->actionGeometry(paste).center());
         EXPECT_FALSE(menu->isVisible());
     }
 

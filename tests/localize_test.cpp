@@ -230,16 +230,12 @@ const TableSearchCase kTableSearchCases[] = {
     {"NoTranslationsFolder", "xx", [](const QString&) {}, "Close"},
     {"NoTableInTheFolder",
      "xx",
-     [](const QString& resources) {
-         ASSERT_TRUE(writeTable(resources, "yy", {{"Localize.kChiudi", "yy"}}));
-     },
+     [](const QString& resources) { ASSERT_TRUE(writeTable(resources, "yy", {{"Localize.kChiudi", "yy"}})); },
      "Close"},
     {"UnreadableTable", "xx", writeJunkTable, "Close"},
     {"TableOfTheLanguage",
      "xx",
-     [](const QString& resources) {
-         ASSERT_TRUE(writeTable(resources, "xx", {{"Localize.kChiudi", "xx"}}));
-     },
+     [](const QString& resources) { ASSERT_TRUE(writeTable(resources, "xx", {{"Localize.kChiudi", "xx"}})); },
      "xx"},
 };
 

@@ -15,6 +15,7 @@
 #include "localize.h"
 #include "menu.h"
 #include "menu_text.h"
+#include "pointer.h"
 #include "menubar1.h"
 #include "private/mnemonics.h"
 #include "window.h"
@@ -341,7 +342,7 @@ const OpenRoute kEditMenuRoutes[] = {
      [](const Window& w, const Language&) {
          QMenuBar* bar = barOf(w);
          ASSERT_NE(bar, nullptr);
-         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());
+         pointer::click(bar, bar->actionGeometry(bar->actions().at(1)).center());
      }},
     {"AltAndTheLetter", [](const Window& w, const Language& l) { press(w, l.letters[1], Qt::AltModifier); }},
     {"F10ThenRight",
@@ -481,36 +482,12 @@ struct EditChoice {
 void PrintTo(const EditChoice& c, std::ostream* os) { *os << c.name; }
 
 const EditChoice kEditChoices[] = {
-    {"Undo",
-     "EditUndo",
-     [](const QString&) {
-         return Outcome{"", "9", ""};
-     }},
-    {"Cut",
-     "EditCut",
-     [](const QString& n) {
-         return Outcome{QString(n).remove(1, 3), n.mid(1, 3), ""};
-     }},
-    {"Copy",
-     "EditCopy",
-     [](const QString& n) {
-         return Outcome{n, n.mid(1, 3), n.mid(1, 3)};
-     }},
-    {"Paste",
-     "EditPaste",
-     [](const QString& n) {
-         return Outcome{QString(n).replace(1, 3, "9"), "9", ""};
-     }},
-    {"Clear",
-     "EditClear",
-     [](const QString& n) {
-         return Outcome{QString(n).remove(1, 3), "9", ""};
-     }},
-    {"SelectAll",
-     "EditSelectAll",
-     [](const QString& n) {
-         return Outcome{n, "9", n};
-     }},
+    {"Undo", "EditUndo", [](const QString&) { return Outcome{"", "9", ""}; }},
+    {"Cut", "EditCut", [](const QString& n) { return Outcome{QString(n).remove(1, 3), n.mid(1, 3), ""}; }},
+    {"Copy", "EditCopy", [](const QString& n) { return Outcome{n, n.mid(1, 3), n.mid(1, 3)}; }},
+    {"Paste", "EditPaste", [](const QString& n) { return Outcome{QString(n).replace(1, 3, "9"), "9", ""}; }},
+    {"Clear", "EditClear", [](const QString& n) { return Outcome{QString(n).remove(1, 3), "9", ""}; }},
+    {"SelectAll", "EditSelectAll", [](const QString& n) { return Outcome{n, "9", n}; }},
 };
 
 using EditItemsChosen = EditMenu<EditChoice>;
@@ -528,7 +505,7 @@ TEST_P(EditItemsChosen, ActOnTheSelection)
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
     if (route().open == kEditMenuRoutes[0].open) {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        pointer::click(menu, menu->actionGeometry(entry).center());
     } else {
         for (int steps = 0; steps < 10 && menu->activeAction() != entry; ++steps)
             pressInMenu(Qt::Key_Down);

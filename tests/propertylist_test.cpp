@@ -41,9 +41,7 @@ std::vector<ReadRecord> readAll(std::string_view list, const std::map<std::strin
                 return std::nullopt;
             return it->second;
         },
-        [&](const std::string& name, const PropertyValue& value) {
-            records.push_back({name, value});
-        });
+        [&](const std::string& name, const PropertyValue& value) { records.push_back({name, value}); });
     return records;
 }
 

@@ -571,10 +571,7 @@ INSTANTIATE_TEST_SUITE_P(WithoutEffect, EachRecord, ::testing::ValuesIn(RowsWith
 });
 
 template <class V>
-constexpr bool kReadableAs = requires(const PropertyValue& v)
-{
-    valueAs<V>(v);
-};
+constexpr bool kReadableAs = requires(const PropertyValue& v) { valueAs<V>(v); };
 
 // A value is read only as one of the types the rows keep their values in;
 // any other type does not compile.

@@ -21,7 +21,7 @@ fail() {
 }
 
 # The script installs its formatter when it is missing; a test must not.
-for tool in git clang-format-14; do
+for tool in git clang-format-19; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed; the check-format test needs it"
 done
 
