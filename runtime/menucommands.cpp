@@ -42,10 +42,6 @@ constexpr std::pair<const char*, EditCommand> kEditItemNames[] = {
     {"EditSelectAll", EditCommand::SelectAll},
 };
 
-// Set by the pass that a key runs before its shortcut is looked up, until
-// the item fires or the next key comes.
-bool passRanForKey = false;
-
 } // namespace
 
 std::optional<EditCommand> EditCommandNamed(const std::string& itemName)
@@ -120,23 +116,20 @@ void RaiseEnableMenuItems()
     CallWithExceptionHandling([&front] { front->Event_EnableMenuItems(); });
 }
 
-void RaiseEnableMenuItemsForKey()
-{
-    RaiseEnableMenuItems();
-    passRanForKey = true;
-}
-
-void EndEnablingPassForKey() { passRanForKey = false; }
-
 void ChooseMenuItem(const std::shared_ptr<MenuItem>& item)
 {
     RequireUIThread();
     if (!item)
         return;
-    // A shortcut runs without the menu being opened first; its key has run
-    // the pass already.
-    if (!std::exchange(passRanForKey, false))
-        RaiseEnableMenuItems();
+    RaiseEnableMenuItems();
+    ChooseMenuItemAfterPass(item);
+}
+
+void ChooseMenuItemAfterPass(const std::shared_ptr<MenuItem>& item)
+{
+    RequireUIThread();
+    if (!item)
+        return;
     if (!item->Enabled())
         return;
     const std::string name = item->Name();

@@ -105,10 +105,8 @@ bool editKeyThroughItem(const std::shared_ptr<Window>& window, const QKeyEvent& 
     if (!item || !item->Visible())
         return false;
     CallWithExceptionHandling([&item] {
-        RaiseEnableMenuItemsForKey();
-        if (item->Enabled())
-            ChooseMenuItem(item);
-        EndEnablingPassForKey();
+        RaiseEnableMenuItems();
+        ChooseMenuItemAfterPass(item);
     });
     return true;
 }
@@ -213,10 +211,6 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        // The pass a key ran before its shortcut was looked up ends with it:
-        // its press comes only when no shortcut took it, its release always.
-        if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
-            EndEnablingPassForKey();
         if (!object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
@@ -241,7 +235,8 @@ private:
     // field overrides the standard Edit keys): it goes to the item's shortcut.
     // Before Qt looks the key up, the whole enabling pass runs, the program's
     // part included, as Qt never fires the shortcut of an action that is
-    // disabled at that moment.
+    // disabled at that moment. Qt documents that this event comes first; the
+    // entry the key then fires is carried out without a second pass.
     static bool claimShortcut(const std::shared_ptr<Window>& window, QWidget* widget, QKeyEvent& key)
     {
         // Qt sends the event to the window's focus widget first, then on to
@@ -252,7 +247,7 @@ private:
         // Only for a key some item answers: the pass asks the clipboard, which
         // may mean a round trip to another program.
         if (menuAnswers(window, key)) {
-            CallWithExceptionHandling([] { RaiseEnableMenuItemsForKey(); });
+            CallWithExceptionHandling([] { RaiseEnableMenuItems(); });
             key.ignore();
             return true;
         }

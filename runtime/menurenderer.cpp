@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -126,6 +127,28 @@ private:
 
 bool menuIsOpen() { return QApplication::activePopupWidget() != nullptr; }
 
+// An entry's action. Qt hands it its shortcut's key as a QShortcutEvent, and
+// only after the ShortcutOverride in which the key's enabling pass ran; the
+// choice made while that event is delivered needs no second pass.
+class EntryAction final : public QAction {
+public:
+    using QAction::QAction;
+
+    bool firedByItsKey() const { return firedByItsKey_; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return QAction::event(event);
+        const QScopedValueRollback<bool> during(firedByItsKey_, true);
+        return QAction::event(event);
+    }
+
+private:
+    bool firedByItsKey_ = false;
+};
+
 // One view of one model menu bar, kept in step with the model. It lives as a
 // child of its host widget and leaves the registry when the host is
 // destroyed.
@@ -216,13 +239,18 @@ void MenuView::record(const MenuItem* parent, const std::shared_ptr<MenuItem>& c
 
 QAction* MenuView::entryAction(const std::shared_ptr<MenuItem>& child, QWidget* container)
 {
-    auto* action = new QAction(container);
+    auto* action = new EntryAction(container);
     std::weak_ptr<MenuItem> weak = child;
     const MenuItem* key = child.get();
-    connect(action, &QAction::triggered, this, [this, weak, key] {
+    connect(action, &QAction::triggered, this, [this, action, weak, key] {
         if (auto item = weak.lock()) {
             const QPointer<MenuView> alive(this);
-            CallWithExceptionHandling([&] { ChooseMenuItem(item); });
+            CallWithExceptionHandling([&] {
+                if (action->firedByItsKey())
+                    ChooseMenuItemAfterPass(item);
+                else
+                    ChooseMenuItem(item);
+            });
             // Qt toggles a checkable action by itself; the model decides.
             if (alive)
                 refresh(key);

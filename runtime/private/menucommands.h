@@ -36,11 +36,9 @@ void AutoEnableItems(MenuItem& menu);
 // front window's and the application's.
 void AutoEnableMenuBars();
 
-// The whole enabling pass (RaiseEnableMenuItems) for a key, before its
-// shortcut is looked up: the item the key fires is carried out without a
-// second pass. The next key event ends it, fired or not.
-void RaiseEnableMenuItemsForKey();
-void EndEnablingPassForKey();
+// Carries out the item as ChooseMenuItem does, without the enabling pass
+// first: for a key whose pass ran before Qt looked the key up.
+void ChooseMenuItemAfterPass(const std::shared_ptr<MenuItem>& item);
 
 // The bar whose commands a window answers: its own, else the application's;
 // nil when there is neither.
