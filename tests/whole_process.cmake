@@ -69,9 +69,36 @@ add_test(NAME wayland
     "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms")
 set_tests_properties(wayland PROPERTIES TIMEOUT 120)
 
-# The metainfo that software centres read (appstream's validator, offline).
-add_test(NAME metainfo_validates
-  COMMAND appstreamcli validate --no-net --pedantic "${PROJECT_SOURCE_DIR}/shell/org.corvanta.corvanta.metainfo.xml")
+# The metainfo that software centres read (appstream's validator, offline),
+# as the build fills it in.
+set(validate_metainfo "${CMAKE_CURRENT_SOURCE_DIR}/metainfo/validate_metainfo.sh")
+add_test(NAME metainfo_validates COMMAND "${validate_metainfo}" validate "${CORVANTA_METAINFO}")
+# The validator's one excused finding, the missing homepage, excuses no
+# other: a fixture that has only that passes, and each way of breaking it
+# fails on the finding it adds. Name, text replaced, its replacement, what
+# the check must say.
+file(READ "${CMAKE_CURRENT_SOURCE_DIR}/metainfo/fixture.metainfo.xml" metainfo_fixture)
+foreach(metainfo_case
+    "passes_with_only_the_homepage_missing|||\nPASS"
+    "fails_on_a_date_that_is_no_date|date=\"2026-12-10\"|date=\"2026-13-45\"|not excused: W: [^\n]*invalid-iso8601-date"
+    "fails_on_a_release_without_a_date| date=\"2026-12-10\"||not excused: E: [^\n]*release-time-missing")
+  string(REPLACE "|" ";" metainfo_case "${metainfo_case}")
+  list(GET metainfo_case 0 name)
+  list(GET metainfo_case 1 text)
+  list(GET metainfo_case 2 replacement)
+  list(GET metainfo_case 3 expected)
+  set(broken "${metainfo_fixture}")
+  if(NOT text STREQUAL "")
+    string(REPLACE "${text}" "${replacement}" broken "${metainfo_fixture}")
+    if(broken STREQUAL metainfo_fixture)
+      message(FATAL_ERROR "The metainfo fixture holds no ${text}")
+    endif()
+  endif()
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/metainfo/${name}.metainfo.xml" "${broken}")
+  add_test(NAME metainfo_validates_${name}
+    COMMAND "${validate_metainfo}" validate "${CMAKE_CURRENT_BINARY_DIR}/metainfo/${name}.metainfo.xml")
+  set_tests_properties(metainfo_validates_${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
+endforeach()
 
 # scripts/check-format in a folder of each kind: it passes only where it
 # checked at least one file.

@@ -61,8 +61,10 @@ weston_toplevel() {
 }
 
 # weston_requested CLIENT TEXT: whether CLIENT made a request holding TEXT.
+# Weston 10 logs "] client 0x... rq ...", Weston 14 puts the client's process
+# id before the direction: "] client 0x... (PID 123) rq ...".
 weston_requested() {
-    grep -F "] client $1 rq " "$work/weston.log" | grep -qF "$2"
+    grep -E "\] client $1( \(PID [0-9]+\))? rq " "$work/weston.log" | grep -qF "$2"
 }
 
 # weston_launch PROGRAM [NAME=VALUE...]: starts PROGRAM as this Weston's client
