@@ -203,6 +203,16 @@ bool keepSelectionForTheBar(QWidget* widget, const QFocusEvent& focus)
     return true;
 }
 
+// Alt (or Meta) pressed alone. Qt's bar takes it, where the style asks for
+// it (SH_MenuBar_AltKeyNavigation), as the Windows way into the bar: the bar
+// takes the focus and the keys that follow. On a Linux desktop it opens
+// nothing; Alt with a title's letter and F10 open the menus.
+bool isLoneAlt(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier);
+    return (key.key() == Qt::Key_Alt || key.key() == Qt::Key_Meta) && others == Qt::NoModifier;
+}
+
 class MenuKeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -226,6 +236,12 @@ protected:
         if (!window)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // Kept from the window, where the bar listens for it; a bar that
+        // already holds the keyboard lets it go at Alt, as Qt has it.
+        if (isLoneAlt(*key) && !qobject_cast<QMenuBar*>(widget)) {
+            key->accept();
+            return true;
+        }
         return type == QEvent::ShortcutOverride ? claimShortcut(window, widget, *key)
                                                 : takeKeyPress(window, widget, *key);
     }

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include <algorithm>
@@ -147,6 +149,23 @@ protected:
 
 private:
     bool firedByItsKey_ = false;
+};
+
+// The bar that holds the keyboard (after Escape in one of its menus) shows
+// its current title lit, as while the title's menu is open: some styles
+// (Fusion) light a title only then, and the arrows and Return would work on
+// a title nobody sees.
+class DrawnBarWidget final : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenuBar::initStyleOption(option, action);
+        if (hasFocus() && activeAction() == action)
+            option->state |= QStyle::State_Sunken;
+    }
 };
 
 // One view of one model menu bar, kept in step with the model. It lives as a
@@ -574,7 +593,7 @@ void fillPopUp(QMenu* menu, const MenuItem& item, std::map<QAction*, std::weak_p
 QMenuBar* CreateMenuBarWidget(const std::shared_ptr<MenuBar>& bar, QWidget* window)
 {
     RequireUIThread();
-    auto* widget = new QMenuBar(window);
+    auto* widget = new DrawnBarWidget(window);
     if (bar)
         new DrawnMenuBar(bar, widget);
     return widget;

@@ -27,10 +27,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -371,6 +373,14 @@ std::string joinedName(const ::testing::TestParamInfo<std::tuple<Parts...>>& inf
     return name;
 }
 
+// Each row in every language and check window.
+template <class Rows>
+auto inEveryCheckWindow(const Rows& rows)
+{
+    return ::testing::Combine(
+        ::testing::ValuesIn(kLanguages), ::testing::ValuesIn(kCheckWindows), ::testing::ValuesIn(rows));
+}
+
 // A check window in front, in the test's language, with the focus in its
 // number field and nothing on the clipboard.
 template <class... Rest>
@@ -600,12 +610,91 @@ TEST_P(ContextualMenuKeys, PopUpTheEditMenuAtTheCaret)
     EXPECT_EQ(QApplication::clipboard()->text(), number.mid(1, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys,
-                         ContextualMenuKeys,
-                         ::testing::Combine(::testing::ValuesIn(kLanguages),
-                                            ::testing::ValuesIn(kCheckWindows),
-                                            ::testing::ValuesIn(kContextualKeys)),
+INSTANTIATE_TEST_SUITE_P(Keys, ContextualMenuKeys, inEveryCheckWindow(kContextualKeys), [](const auto& info) {
+    return joinedName(info);
+});
+
+// --- Alt alone ---------------------------------------------------------------------
+
+// Whether the title is drawn lit, in the highlight colour, as the bar paints
+// it now.
+bool drawnLit(QMenuBar* bar, QAction* title)
+{
+    const QImage image = bar->grab(bar->actionGeometry(title)).toImage();
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == highlight)
+                return true;
+    return false;
+}
+
+// Alt pressed and let go with no other key, as the keyboard sends it: no
+// modifier was down before, and the events read Alt among the modifiers
+// just after the press, as Qt documents.
+void tapAlt(QWidget* target)
+{
+    QTest::keyPress(target, Qt::Key_Alt);
+    QTest::keyRelease(target, Qt::Key_Alt);
+}
+
+using LoneAlt = InACheckWindow<>;
+
+// Alt alone opens nothing on a Linux desktop: the keys after it go on to the
+// field.
+TEST_P(LoneAlt, LeavesTheTypingWhereItWas)
+{
+    const QString number = aNumberFor(*w);
+    QTest::keyClicks(field, number.left(3));
+    tapAlt(field);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), number.mid(3));
+
+    EXPECT_EQ(field->text().toStdString(), number.toStdString());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(openMenu(), "");
+    EXPECT_EQ(barOf(*w)->activeAction(), nullptr) << "a title is current";
+    for (QAction* title : barOf(*w)->actions())
+        EXPECT_FALSE(drawnLit(barOf(*w), title)) << title->text().toStdString();
+
+    press(*w, Qt::Key_Down);
+    press(*w, Qt::Key_Return);
+    EXPECT_EQ(openMenu(), "");
+    EXPECT_TRUE(w->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         LoneAlt,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages), ::testing::ValuesIn(kCheckWindows)),
                          [](const auto& info) { return joinedName(info); });
+
+// Escape in a menu hands the keyboard to the bar, however the menu was
+// opened: the title the arrows and Return work on is shown lit.
+class BarWithTheKeyboard : public InACheckWindow<OpenRoute> {
+protected:
+    const OpenRoute& route() const { return std::get<2>(GetParam()); }
+};
+
+TEST_P(BarWithTheKeyboard, ShowsItsTitleLit)
+{
+    QMenuBar* bar = barOf(*w);
+    ASSERT_NE(bar, nullptr);
+    QAction* edit = bar->actions().at(1);
+    EXPECT_FALSE(drawnLit(bar, edit));
+    route().open(*w, lang());
+    ASSERT_EQ(openMenu(), lang().titles[1]);
+    pressInMenu(Qt::Key_Escape);
+
+    EXPECT_EQ(openMenu(), "");
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    EXPECT_EQ(bar->activeAction(), edit);
+    EXPECT_TRUE(drawnLit(bar, edit)) << "the bar holds the keyboard with no title lit";
+    EXPECT_FALSE(drawnLit(bar, bar->actions().at(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, BarWithTheKeyboard, inEveryCheckWindow(kEditMenuRoutes), [](const auto& info) {
+    return joinedName(info);
+});
 
 // --- F10 ------------------------------------------------------------------------
 

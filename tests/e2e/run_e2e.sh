@@ -5,8 +5,9 @@
 # has opened and types a first-series serial number with real keyboard and
 # mouse input, checks that the result
 # panel appears and reads its verdict, text and colour, for a valid and then
-# an invalid number, opens the File menu with Alt+F and closes it with Escape,
-# then quits with Ctrl+Q and expects exit code 0.
+# an invalid number, types after a lone Alt as if it had not been pressed,
+# opens the File menu with Alt+F and closes it with Escape, then quits with
+# Ctrl+Q and expects exit code 0.
 #
 # Usage: run_e2e.sh <path to the corvanta executable>
 # Exit codes: 0 passed, 1 failed. A missing tool is a failure that names it:
@@ -218,23 +219,44 @@ expect_verdict() {
 # H with 00000000009: valid, in pure green.
 expect_verdict "is Valid" 00FF00 FF0000
 
+# panel_is yes|no: waits up to 5 s for the result panel to show, or to be
+# gone; true when it comes to that.
+panel_is() {
+    local want=FFFBC6
+    for _ in $(seq 1 50); do
+        if [ "$1" = yes ]; then
+            [ "$(pixel $panel_x $panel_y)" = "$want" ] && return 0
+        else
+            [ "$(pixel $panel_x $panel_y)" != "$want" ] && return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # The last digit 8 instead of 9: invalid, in pure red. The change hides
 # the panel; Return shows it again.
 xdotool key BackSpace
-for _ in $(seq 1 50); do
-    [ "$(pixel $panel_x $panel_y)" != "FFFBC6" ] && break
-    sleep 0.1
-done
-[ "$(pixel $panel_x $panel_y)" != "FFFBC6" ] || fail "the result panel stayed after the number changed"
+panel_is no || fail "the result panel stayed after the number changed"
 xdotool type --delay 40 8
 sleep 0.2
 xdotool key Return
-for _ in $(seq 1 50); do
-    [ "$(pixel $panel_x $panel_y)" = "FFFBC6" ] && break
-    sleep 0.1
-done
-[ "$(pixel $panel_x $panel_y)" = "FFFBC6" ] || fail "the result panel did not appear for the second number"
+panel_is yes || fail "the result panel did not appear for the second number"
 expect_verdict "is INVALID" FF0000 00FF00
+
+# Alt pressed and let go alone opens nothing: the last digit 9 again and
+# Return, typed after it, go on to the field, and no menu opens.
+xdotool key BackSpace
+panel_is no || fail "the result panel stayed after the number changed"
+windows_before=$(shown_windows)
+xdotool key alt
+sleep 0.2
+xdotool type --delay 40 9
+sleep 0.2
+xdotool key Return
+panel_is yes || fail "after Alt alone, the digit and Return did not reach the field"
+[ "$(shown_windows)" -eq "$windows_before" ] || fail "Alt alone, a digit and Return opened a menu"
+expect_verdict "is Valid" 00FF00 FF0000
 
 # --- End of the verdict ---------------------------------------------------------
 
