@@ -33,7 +33,7 @@ bool WindowWidget::event(QEvent* e)
     // A window is worked from the keyboard from its first key, so the control
     // that has the focus as it opens shows it, as it would after a Tab: Qt's
     // styles draw the focus of buttons and pop-ups only in a window marked so,
-    // and Qt clears the mark each time the window shows.
+    // and Qt takes the mark away as the window shows.
     if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
         && !testAttribute(Qt::WA_KeyboardFocusChange)) {
         setAttribute(Qt::WA_KeyboardFocusChange);
