@@ -6,8 +6,38 @@
 #include "private/textstyle.h"
 
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace corvanta {
+
+namespace {
+
+// Styles such as Fusion draw a default button in the frame and tint they draw
+// a focused one in, so the focus adds nothing to it; the style's focus frame,
+// drawn inside, shows it.
+class FocusShowingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPushButton::paintEvent(e);
+        if (!hasFocus() || !isDefault())
+            return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(button);
+        frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
+} // namespace
 
 struct PushButton::Impl {
     std::string caption;
@@ -68,7 +98,7 @@ void PushButton::SetCancel(bool isCancel)
 
 QWidget* PushButton::createWidget(QWidget* parent)
 {
-    auto* b = new QPushButton(parent);
+    auto* b = new FocusShowingButton(parent);
     b->setAutoDefault(false);
     b->setDefault(d->isDefault);
     b->setText(Impl::shown(d->caption));

@@ -30,6 +30,16 @@ void ContentWidget::paintEvent(QPaintEvent*)
 
 bool WindowWidget::event(QEvent* e)
 {
+    // A window is worked from the keyboard from its first key, so the control
+    // that has the focus as it opens shows it, as it would after a Tab: Qt's
+    // styles draw the focus of buttons and pop-ups only in a window marked so,
+    // and Qt takes the mark away as the window shows.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = focusWidget())
+            focus->update();
+    }
     if (owner) {
         if (e->type() == QEvent::WindowActivate)
             owner->activated();

@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "checkwindow_road.h"
+#include "themes.h"
 #include "three_windows.h"
 
 #include "controls.h"
@@ -30,10 +31,9 @@ using namespace corvanta;
 
 namespace {
 
+using themes::paletteOf;
+using themes::Theme;
 using threewindows::Which;
-enum class Theme { Light, Dark };
-
-void PrintTo(Theme theme, std::ostream* os) { *os << (theme == Theme::Dark ? "dark" : "light"); }
 
 // What lies behind a label.
 constexpr QRgb kPicture = 0;              // a window's backdrop
@@ -54,21 +54,6 @@ double contrast(QRgb a, QRgb b)
 {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette paletteOf(Theme theme)
-{
-    QPalette palette = QApplication::style()->standardPalette();
-    if (theme == Theme::Light)
-        return palette;
-    // A dark desktop: light text on dark faces everywhere.
-    const QColor face(0x35, 0x35, 0x35), base(0x2A, 0x2A, 0x2A), text(0xEE, 0xEE, 0xEE);
-    for (auto role : {QPalette::Window, QPalette::Button})
-        palette.setColor(role, face);
-    palette.setColor(QPalette::Base, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    return palette;
 }
 
 class Themed : public AppUiTest {
