@@ -8,6 +8,7 @@
 #include "handlers.h"
 #include "controls.h"
 #include "private/editcommands.h"
+#include "private/menuchoice.h"
 #include "private/menucommands.h"
 #include "private/workingfocus.h"
 #include "private/textfield.h"

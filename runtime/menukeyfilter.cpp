@@ -1,7 +1,6 @@
 // The menu layer's hold on the keyboard. The controls know nothing of menus:
 // an application-wide event filter claims the keys the items answer before
-// any control sees them, opens the menus from the keyboard and asks a text
-// field for its contextual menu.
+// any control sees them and opens the menus from the keyboard.
 
 #include "private/menukeyfilter.h"
 
@@ -9,16 +8,14 @@
 #include "handlers.h"
 #include "menu.h"
 #include "private/editcommands.h"
+#include "private/menuchoice.h"
 #include "private/menucommands.h"
 #include "private/shortcuttext.h"
 #include "private/textfield.h"
-#include "private/workingfocus.h"
 #include "window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,47 +159,6 @@ QAction* titleOfLetter(const Window& window, const QKeyEvent& key)
     return nullptr;
 }
 
-// Shift+F10 and the Menu key: the desktop's keys for a contextual menu.
-bool isContextualMenuKey(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
-        || (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
-}
-
-// A text field with the focus gets its contextual menu at the caret, as a
-// contextual menu event asked for from the keyboard, the platform's way. True
-// when the key is so taken.
-bool showContextualMenuAtTheCaret(QWidget* widget, const QKeyEvent& key)
-{
-    if (!isContextualMenuKey(key) || widget != QApplication::focusWidget() || !TextFieldOf(widget))
-        return false;
-    const QPoint caret = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, widget->mapToGlobal(caret), key.modifiers());
-    QCoreApplication::sendEvent(widget, &menu);
-    return true;
-}
-
-// Some platforms (X11) make a contextual menu event of the Menu key
-// themselves, just before the key: the key, which follows, is what shows the
-// field's menu, once.
-bool isPlatformsMenuFromTheKeyboard(QWidget* widget, const QContextMenuEvent& menu)
-{
-    return menu.spontaneous() && menu.reason() == QContextMenuEvent::Keyboard && TextFieldOf(widget);
-}
-
-// The bar takes the focus to work its titles from the keyboard (after Escape
-// in one of its menus, say): the field keeps its selection, as it does for a
-// menu that pops up, for the Edit items to act on.
-bool keepSelectionForTheBar(QWidget* widget, const QFocusEvent& focus)
-{
-    if (focus.reason() != Qt::MenuBarFocusReason || !TextFieldOf(widget))
-        return false;
-    QFocusEvent lent(QEvent::FocusOut, Qt::PopupFocusReason);
-    QCoreApplication::sendEvent(widget, &lent);
-    return true;
-}
-
 // Alt (or Meta) pressed alone. Qt's bar takes it, where the style asks for
 // it (SH_MenuBar_AltKeyNavigation), as the Windows way into the bar: the bar
 // takes the focus and the keys that follow. On a Linux desktop it opens
@@ -224,12 +180,6 @@ protected:
         if (!object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
-        if (type == QEvent::FocusIn)
-            FollowFocus(widget);
-        if (type == QEvent::FocusOut)
-            return keepSelectionForTheBar(widget, *static_cast<QFocusEvent*>(event));
-        if (type == QEvent::ContextMenu)
-            return isPlatformsMenuFromTheKeyboard(widget, *static_cast<QContextMenuEvent*>(event));
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
             return false;
         const std::shared_ptr<Window> window = windowHolding(widget);
@@ -242,8 +192,7 @@ protected:
             key->accept();
             return true;
         }
-        return type == QEvent::ShortcutOverride ? claimShortcut(window, widget, *key)
-                                                : takeKeyPress(window, widget, *key);
+        return type == QEvent::ShortcutOverride ? claimShortcut(window, widget, *key) : takeKeyPress(window, *key);
     }
 
 private:
@@ -276,12 +225,11 @@ private:
         return false;
     }
 
-    static bool takeKeyPress(const std::shared_ptr<Window>& window, QWidget* widget, QKeyEvent& key)
+    static bool takeKeyPress(const std::shared_ptr<Window>& window, QKeyEvent& key)
     {
         // An item's key whose shortcut did not fire belongs to a disabled
         // item: it does nothing, also in a text field.
-        bool taken =
-            menuAnswers(window, key) || editKeyThroughItem(window, key) || showContextualMenuAtTheCaret(widget, key);
+        bool taken = menuAnswers(window, key) || editKeyThroughItem(window, key);
         if (!taken && key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
             taken = openFirstMenu(*window);
         if (QAction* title = taken ? nullptr : titleOfLetter(*window, key)) {

@@ -1,23 +1,19 @@
-// Drawing the menu model: a Qt menu bar per window that shows the bar, the
-// shortcuts of the application's bar in a window without one, and pop-up
-// menus. Every view listens to the model until its widget is destroyed.
+// Drawing the menu model: a Qt menu bar per window that shows the bar, and
+// the shortcuts of the application's bar in a window without one. Every view
+// listens to the model until its widget is destroyed.
 
 #include "private/menurenderer.h"
 
-#include "controls.h"
 #include "exceptions.h"
 #include "handlers.h"
 #include "menu.h"
-#include "private/menucommands.h"
+#include "private/menuchoice.h"
+#include "private/menudrawing.h"
 #include "private/menuhooks.h"
-#include "private/mnemonics.h"
-#include "private/qtconversions.h"
-#include "private/shortcuttext.h"
-#include "private/textfield.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -27,8 +23,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
-#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -38,94 +32,7 @@ namespace corvanta {
 
 namespace {
 
-// Qt reads "&" as a mnemonic marker; a text without a mnemonic is shown as
-// it is.
-QString plainText(const MenuItem& item) { return ShownMenuText(toQString(item.Text()), -1); }
-
-// Copies the item's properties onto its Qt action, showing `text`; `menu` is
-// set when the item is drawn as a menu (a title or an entry with entries of
-// its own).
-void applyProperties(QAction* action, QMenu* menu, const MenuItem& item, const QString& text)
-{
-    if (menu) {
-        menu->setTitle(text);
-    } else {
-        action->setSeparator(item.IsSeparator());
-        // Some styles draw a separator's text as a section title.
-        action->setText(item.IsSeparator() ? QString() : text);
-        action->setShortcut(KeySequenceOf(item.KeyboardShortcut()));
-        // Only a checked item is checkable, so unchecked entries draw no
-        // empty check box.
-        action->setCheckable(item.Checked());
-        action->setChecked(item.Checked());
-        if (dynamic_cast<const QuitMenuItem*>(&item))
-            action->setMenuRole(QAction::QuitRole);
-        else if (dynamic_cast<const AppleMenuItem*>(&item))
-            action->setMenuRole(QAction::ApplicationSpecificRole);
-        else
-            action->setMenuRole(QAction::NoRole);
-    }
-    action->setEnabled(item.Enabled());
-    action->setVisible(item.Visible());
-}
-
 bool drawnAsMenu(const MenuItem& item, bool topLevel) { return topLevel || item.Count() > 0; }
-
-// QMenu draws no separator at the top or the bottom of a menu or right after
-// another, yet tells assistive technology that such a separator is showing,
-// with no place on screen. So only the separators that are drawn are shown:
-// each one that stands between two shown entries, once. `entries` are a
-// menu's actions in order, each with whether the model shows it.
-void showDrawnSeparators(const std::vector<std::pair<QAction*, bool>>& entries)
-{
-    QAction* waiting = nullptr;
-    bool entryBefore = false;
-    for (const auto& [action, shown] : entries) {
-        if (action->isSeparator()) {
-            action->setVisible(false);
-            if (shown && entryBefore && !waiting)
-                waiting = action;
-        } else if (shown) {
-            if (waiting)
-                waiting->setVisible(true);
-            waiting = nullptr;
-            entryBefore = true;
-        }
-    }
-}
-
-// The items' texts as one menu shows them, each with its mnemonic; only the
-// visible ones take a letter.
-std::vector<QString> shownTexts(const std::vector<std::shared_ptr<MenuItem>>& items)
-{
-    std::vector<QString> texts;
-    for (const auto& item : items)
-        texts.push_back(item->Visible() && !item->IsSeparator() ? toQString(item->Text()) : QString());
-    const std::vector<int> positions = MnemonicPositions(texts);
-    std::vector<QString> shown;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        shown.push_back(ShownMenuText(toQString(items[i]->Text()), positions[i]));
-    return shown;
-}
-
-// Where a pop-up menu shows: at the mouse pointer, or where a contextual
-// menu asked for from the keyboard belongs.
-std::optional<QPoint>& popUpAnchor()
-{
-    static std::optional<QPoint> at;
-    return at;
-}
-
-class PopUpsAt {
-public:
-    explicit PopUpsAt(QPoint at) : saved_(popUpAnchor()) { popUpAnchor() = at; }
-    ~PopUpsAt() { popUpAnchor() = saved_; }
-    PopUpsAt(const PopUpsAt&) = delete;
-    PopUpsAt& operator=(const PopUpsAt&) = delete;
-
-private:
-    std::optional<QPoint> saved_;
-};
 
 bool menuIsOpen() { return QApplication::activePopupWidget() != nullptr; }
 
@@ -225,6 +132,30 @@ void flushAllViews()
         QTimer::singleShot(0, v, [v] { v->flushPending(); });
 }
 
+// Runs the held-back rebuilds once the pop-up it watches has closed, whatever
+// the pop-up is: a menu, or the list of a pop-up control.
+class FlushWhenHidden final : public QObject {
+public:
+    explicit FlushWhenHidden(QWidget* popup) : QObject(popup) { popup->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            flushAllViews();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void flushWhenThePopUpCloses()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && !popup->findChild<FlushWhenHidden*>(QString(), Qt::FindDirectChildrenOnly))
+        new FlushWhenHidden(popup);
+}
+
 MenuView::MenuView(std::shared_ptr<MenuBar> model, QWidget* host)
     : QObject(host), model_(std::move(model)), host_(host),
       listener_(AddMenuItemListener([this](const MenuItem& item, bool structure) { itemChanged(&item, structure); }))
@@ -275,7 +206,7 @@ QAction* MenuView::entryAction(const std::shared_ptr<MenuItem>& child, QWidget* 
                 refresh(key);
         }
     });
-    applyProperties(action, nullptr, *child, plainText(*child));
+    ApplyMenuItemProperties(action, nullptr, *child, PlainMenuText(*child));
     container->addAction(action);
     return action;
 }
@@ -312,6 +243,7 @@ void MenuView::requestRebuild(const MenuItem* key)
 {
     if (showing_ || menuIsOpen()) {
         pending_.insert(key);
+        flushWhenThePopUpCloses();
         return;
     }
     rebuild(key);
@@ -319,8 +251,12 @@ void MenuView::requestRebuild(const MenuItem* key)
 
 void MenuView::flushPending()
 {
-    if (pending_.empty() || showing_ || menuIsOpen())
+    if (pending_.empty())
         return;
+    if (showing_ || menuIsOpen()) {
+        flushWhenThePopUpCloses();
+        return;
+    }
     std::set<const MenuItem*> keys;
     std::swap(keys, pending_);
     if (keys.count(model_.get())) {
@@ -338,7 +274,7 @@ void MenuView::refresh(const MenuItem* key)
     if (!n || !n->action)
         return;
     if (auto item = n->item.lock())
-        applyProperties(n->action, n->menu, *item, plainText(*item));
+        ApplyMenuItemProperties(n->action, n->menu, *item, PlainMenuText(*item));
 }
 
 // A window without a bar of its own: one action on the window for each entry,
@@ -442,7 +378,7 @@ private:
             if (item && n->action)
                 entries.emplace_back(n->action, item->Visible());
         }
-        showDrawnSeparators(entries);
+        ShowDrawnSeparators(entries);
     }
 
     QMenu* newMenu(const MenuItem& item, QWidget* container, bool topLevel)
@@ -459,7 +395,7 @@ private:
         }
         // Other windows' bars may have held back rebuilds for this menu too.
         connect(menu, &QMenu::aboutToHide, this, [] { flushAllViews(); });
-        applyProperties(menu->menuAction(), menu, item, plainText(item));
+        ApplyMenuItemProperties(menu->menuAction(), menu, item, PlainMenuText(item));
         container->addAction(menu->menuAction());
         return menu;
     }
@@ -481,7 +417,7 @@ private:
             items.push_back(item);
             kids.push_back(n);
         }
-        const std::vector<QString> shown = shownTexts(items);
+        const std::vector<QString> shown = ShownMenuTexts(items);
         for (std::size_t i = 0; i < kids.size(); ++i) {
             if (kids[i]->menu)
                 kids[i]->menu->setTitle(shown[i]);
@@ -558,36 +494,6 @@ private:
     }
 };
 
-// Fills a pop-up menu from the item's children, with the mnemonics a drawn
-// menu of the same entries shows, remembering which action stands for which
-// item.
-void fillPopUp(QMenu* menu, const MenuItem& item, std::map<QAction*, std::weak_ptr<MenuItem>>& actions)
-{
-    std::vector<std::shared_ptr<MenuItem>> children;
-    for (std::int64_t i = 0; i < item.Count(); ++i)
-        if (auto child = item.Item(i))
-            children.push_back(std::move(child));
-    const std::vector<QString> shown = shownTexts(children);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const std::shared_ptr<MenuItem>& child = children[i];
-        if (child->Count() > 0) {
-            auto* sub = new QMenu(menu);
-            applyProperties(sub->menuAction(), sub, *child, shown[i]);
-            menu->addAction(sub->menuAction());
-            fillPopUp(sub, *child, actions);
-        } else {
-            auto* action = new QAction(menu);
-            applyProperties(action, nullptr, *child, shown[i]);
-            menu->addAction(action);
-            actions[action] = child;
-        }
-    }
-    std::vector<std::pair<QAction*, bool>> entries;
-    for (QAction* action : menu->actions())
-        entries.emplace_back(action, action->isVisible());
-    showDrawnSeparators(entries);
-}
-
 } // namespace
 
 QMenuBar* CreateMenuBarWidget(const std::shared_ptr<MenuBar>& bar, QWidget* window)
@@ -605,56 +511,6 @@ QObject* AttachMenuShortcuts(const std::shared_ptr<MenuBar>& bar, QWidget* windo
     if (!bar || !window)
         return nullptr;
     return new MenuShortcuts(bar, window);
-}
-
-void InstallPopUpMenus()
-{
-    SetPopUpHooks({
-        .enable = [](MenuItem& menu) { AutoEnableItems(menu); },
-        .show = ShowPopUpMenu,
-        .perform =
-            [] {
-                // The field the menu pops up over.
-                return [field = EditTargetField()](const MenuItem& chosen) { EditField(field, chosen.Name()); };
-            },
-    });
-}
-
-std::shared_ptr<MenuItem> ShowPopUpMenu(const MenuItem& item)
-{
-    QMenu menu;
-    std::map<QAction*, std::weak_ptr<MenuItem>> actions;
-    fillPopUp(&menu, item, actions);
-    QAction* action = menu.exec(popUpAnchor().value_or(QCursor::pos()));
-    // Rebuilds held back while the pop-up was open can run now.
-    flushAllViews();
-    auto it = actions.find(action);
-    return it == actions.end() ? nullptr : it->second.lock();
-}
-
-void ShowContextualMenu(const std::shared_ptr<TextField>& field, std::int64_t x, std::int64_t y, bool fromKeyboard)
-{
-    std::optional<PopUpsAt> atThePoint;
-    if (fromKeyboard) {
-        // The key stands for a contextual click there, MouseDown first, as
-        // with the mouse; what pops up shows there, not at the pointer.
-        if (QWidget* widget = field->widget())
-            atThePoint.emplace(widget->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y))));
-        if (RaiseContextualMouseDown(field, x, y))
-            return;
-    }
-    if (!field->ConstructContextualMenu)
-        return;
-    std::shared_ptr<MenuItem> base;
-    const bool show = CallWithExceptionHandling([&] {
-        base = std::make_shared<MenuItem>();
-        base->Constructor();
-        return field->ConstructContextualMenu(field, base, x, y);
-    });
-    if (!show || !base || base->Count() == 0)
-        return;
-    // PopUp carries out the framework's own command of the chosen entry.
-    CallWithExceptionHandling([&] { base->PopUp(); });
 }
 
 } // namespace corvanta

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "display.h"
 #include "handlers.h"
+#include "private/frameworkwiring.h"
 
 #include <QApplication>
 
@@ -63,6 +64,7 @@ void Init(int argc, char** argv)
         s.argc = 1;
         s.app = OpenDisplay(s.argc, s.argv);
     }
+    WireFramework();
     // Quitting after the last window is the application object's AutoQuit.
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("Corvanta"));

@@ -10,14 +10,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace corvanta {
 
@@ -168,8 +171,8 @@ private:
     QString mask_;
 };
 
-// The line edit of a TextField: routes mouse-downs and the context menu to
-// the control's events. Qt's own context menu is never shown; the program
+// The line edit of a TextField: routes mouse-downs and the context menu, by
+// the mouse or the desktop's keys, to the control's events. Qt's own context menu is never shown; the program
 // offers the Edit menu itself. The standard Edit keys act through the
 // TextField's own methods; a key that a menu item answers never gets here.
 class FieldWidget : public QLineEdit {
@@ -180,6 +183,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        // Qt's X11 and Wayland platforms make a contextual menu event of the
+        // Menu key themselves, just before the key: that one shows the menu.
+        const bool platformsMenu = std::exchange(platformMadeContextualMenu_, false);
+        if (isContextualMenuKey(*e)) {
+            if (!platformsMenu || e->key() != Qt::Key_Menu)
+                askForContextualMenuAtTheCaret(e->modifiers());
+            e->accept();
+            return;
+        }
         if (const auto command = StandardEditKey(*e)) {
             if (auto field = owner.lock())
                 Perform(*field, *command);
@@ -228,6 +240,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         e->accept();
+        platformMadeContextualMenu_ = e->spontaneous() && e->reason() == QContextMenuEvent::Keyboard;
         // A contextual click that MouseDown has handled already gets no second menu.
         if (suppressContextMenu_ && e->reason() == QContextMenuEvent::Mouse) {
             suppressContextMenu_ = false;
@@ -237,12 +250,49 @@ protected:
         const ContextualMenuShower show = contextualMenuShower();
         if (!field || !show)
             return;
+        // What pops up while this event is handled shows where the event
+        // asked for it: at the caret when it came from the keyboard.
+        const QScopedValueRollback<std::optional<QPoint>> place(contextualPlace, e->globalPos());
         const QPoint pos = e->pos();
         show(field, pos.x(), pos.y(), e->reason() == QContextMenuEvent::Keyboard);
     }
 
+    // The bar takes the focus to work its titles from the keyboard (after
+    // Escape in one of its menus, say): the field keeps its selection, as it
+    // does for a menu that pops up, for the Edit items to act on.
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        if (e->reason() != Qt::MenuBarFocusReason) {
+            QLineEdit::focusOutEvent(e);
+            return;
+        }
+        QFocusEvent lent(QEvent::FocusOut, Qt::PopupFocusReason);
+        QLineEdit::focusOutEvent(&lent);
+    }
+
+public:
+    std::optional<QPoint> contextualPlace;
+
 private:
+    // Shift+F10 and the Menu key: the desktop's keys for a contextual menu.
+    static bool isContextualMenuKey(const QKeyEvent& key)
+    {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+            || (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    }
+
+    // A contextual menu event asked for from the keyboard, at the caret, as
+    // Qt makes one of the platform's.
+    void askForContextualMenuAtTheCaret(Qt::KeyboardModifiers modifiers)
+    {
+        const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret), modifiers);
+        QCoreApplication::sendEvent(this, &menu);
+    }
+
     bool suppressContextMenu_ = false;
+    bool platformMadeContextualMenu_ = false;
 };
 
 } // namespace
@@ -459,6 +509,12 @@ std::shared_ptr<TextField> TextFieldOf(QWidget* widget)
 }
 
 void SetContextualMenuShower(ContextualMenuShower shower) { contextualMenuShower() = shower; }
+
+std::optional<QPoint> ContextualMenuPlace(const TextField& field)
+{
+    const auto* widget = dynamic_cast<const FieldWidget*>(field.widget());
+    return widget ? widget->contextualPlace : std::nullopt;
+}
 
 bool RaiseContextualMouseDown(const std::shared_ptr<TextField>& field, std::int64_t x, std::int64_t y)
 {

@@ -5,11 +5,9 @@
 #include "exceptions.h"
 #include "handlers.h"
 #include "private/accessibility.h"
-#include "private/menukeyfilter.h"
 #include "private/menurenderer.h"
 #include "private/propertytypes.h"
 #include "private/qtconversions.h"
-#include "private/textfield.h"
 #include "private/windowimpl.h"
 #include "private/windowwidget.h"
 #include "runtime.h"
@@ -27,10 +25,6 @@ namespace corvanta {
 Window::Window() : d(std::make_unique<Impl>())
 {
     RequireUIThread();
-    InstallMenuKeyFilter();
-    SetContextualMenuShower(&ShowContextualMenu);
-    InstallPopUpMenus();
-    InstallAccessibility();
     d->widget = new WindowWidget(this);
     // Quitting follows the application's AutoQuit, not Qt's last-window rule.
     d->widget->setAttribute(Qt::WA_QuitOnClose, false);

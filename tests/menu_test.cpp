@@ -5,6 +5,7 @@
 #include "menu.h"
 #include "menu_text.h"
 #include "private/menuhooks.h"
+#include "private/frameworkwiring.h"
 #include "private/menurenderer.h"
 #include "runtime.h"
 #include "ui_fixture.h"

@@ -1,4 +1,5 @@
 #include "picture.h"
+#include "private/frameworkwiring.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
         qputenv("LC_ALL", "C.UTF-8");
     }
     QApplication app(argc, argv);
+    // As the runtime does when it starts.
+    corvanta::WireFramework();
     corvanta::SetResourcesFolderForTesting(CORVANTA_TEST_RESOURCES_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -36,10 +36,6 @@ void AutoEnableItems(MenuItem& menu);
 // front window's and the application's.
 void AutoEnableMenuBars();
 
-// Carries out the item as ChooseMenuItem does, without the enabling pass
-// first: for a key whose pass ran before Qt looked the key up.
-void ChooseMenuItemAfterPass(const std::shared_ptr<MenuItem>& item);
-
 // The bar whose commands a window answers: its own, else the application's;
 // nil when there is neither.
 std::shared_ptr<MenuBar> MenuBarInEffect(const std::shared_ptr<Window>& window);

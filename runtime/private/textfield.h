@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPoint>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +24,11 @@ using ContextualMenuShower = void (*)(const std::shared_ptr<TextField>& field,
                                       std::int64_t y,
                                       bool fromKeyboard);
 void SetContextualMenuShower(ContextualMenuShower shower);
+
+// Where a menu popped up for the field's contextual menu belongs (global):
+// the place its contextual menu event gave, while the field handles that
+// event; none otherwise, when a menu pops up at the mouse pointer.
+std::optional<QPoint> ContextualMenuPlace(const TextField& field);
 
 // The field's MouseDown for a contextual click at a point in the field (the
 // keyboard's contextual-menu key stands for one), IsContextualClick true
