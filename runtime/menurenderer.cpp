@@ -136,7 +136,15 @@ void flushAllViews()
 // the pop-up is: a menu, or the list of a pop-up control.
 class FlushWhenHidden final : public QObject {
 public:
-    explicit FlushWhenHidden(QWidget* popup) : QObject(popup) { popup->installEventFilter(this); }
+    explicit FlushWhenHidden(QWidget* popup) : QObject(popup)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        popup->installEventFilter(this);
+    }
+
+    // Found by name: without a meta-object of its own, findChild would take
+    // any child for it.
+    static constexpr const char* kName = "corvanta_flushWhenHidden";
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -152,7 +160,7 @@ protected:
 void flushWhenThePopUpCloses()
 {
     QWidget* popup = QApplication::activePopupWidget();
-    if (popup && !popup->findChild<FlushWhenHidden*>(QString(), Qt::FindDirectChildrenOnly))
+    if (popup && !popup->findChild<QObject*>(QString::fromLatin1(FlushWhenHidden::kName), Qt::FindDirectChildrenOnly))
         new FlushWhenHidden(popup);
 }
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -610,6 +611,29 @@ TEST_F(MenuUiTest, ARebuildWaitsUntilTheOpenMenuCloses)
     ASSERT_TRUE(file);
     EXPECT_EQ(describe(file), "Shut|More>|Quit");
     EXPECT_EQ(describe(topMenu(menuBarOf(second), 0)), "Shut|More>|Quit");
+}
+
+// Any pop-up holds rebuilds back, not only a menu: here the list of a pop-up
+// control. Its closing lets them run, with no menu opened since.
+TEST_F(MenuUiTest, ARebuildWaitsUntilAnOpenPopUpListCloses)
+{
+    QComboBox letters;
+    letters.addItems({"A", "B"});
+    letters.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&letters));
+    letters.showPopup();
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+
+    bar->Lookup("FileSep")->Close();
+    settle();
+    EXPECT_EQ(describe(topMenu(menuBarOf(first), 0)), "Close|-|More>|Quit");
+
+    letters.hidePopup();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    settle();
+    EXPECT_EQ(describe(topMenu(menuBarOf(first), 0)), "Close|More>|Quit");
+    EXPECT_EQ(describe(topMenu(menuBarOf(second), 0)), "Close|More>|Quit");
 }
 
 TEST_F(MenuUiTest, OpeningAMenuRaisesEnableMenuItemsOfTheFrontWindow)
