@@ -97,6 +97,11 @@ void Window::Show()
     d->visible = true;
     // A window that appears comes up in front anyway; one already shown is raised.
     const bool wasShown = d->widget->isVisible();
+    // Only the window system can bring a minimised window back, and some
+    // window managers leave it minimised on a mere activation request; it
+    // comes back maximised or full screen when it was.
+    if (const Qt::WindowStates state = d->widget->windowState(); state & Qt::WindowMinimized)
+        d->widget->setWindowState(state & ~Qt::WindowMinimized);
     if (d->fullScreen)
         d->widget->showFullScreen();
     else
