@@ -1,16 +1,12 @@
 #include "folderitem.h"
 
-#include "frameworktexts.h"
 #include "handlers.h"
+#include "private/documentnotice.h"
 #include "private/qtconversions.h"
-#include "window.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -36,34 +32,6 @@ std::string& openerOverride()
     return opener;
 }
 
-// Tells the user, over the window in front and without waiting for an
-// answer, that the document at `path` could not be opened, and where it lies.
-void tellNotOpened(const QString& path)
-{
-    const QFileInfo document(path);
-    // The framework's window in front: the one the user chose the command in,
-    // whether or not the desktop still calls it active.
-    const std::shared_ptr<Window> frontWindow = Window::At(0);
-    const QPointer<QWidget> front = frontWindow ? frontWindow->widget() : QApplication::activeWindow();
-    auto* box = new QMessageBox(QMessageBox::Warning,
-                                QGuiApplication::applicationDisplayName(),
-                                toQString(Localized(kDocumentNotOpened)).arg(document.fileName()),
-                                QMessageBox::Ok,
-                                front);
-    box->setInformativeText(
-        toQString(Localized(kDocumentNotOpenedFolder)).arg(QDir::toNativeSeparators(document.absolutePath())));
-    box->setObjectName(QStringLiteral("DocumentNotOpenedMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    // The keyboard goes back to the window in front, also where no window
-    // manager hands it over.
-    QObject::connect(box, &QDialog::finished, [front] {
-        if (front && front->isVisible())
-            front->activateWindow();
-    });
-    box->show();
-}
-
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // The openers that have not answered yet. One still running when the
 // application quits is left to run: its QProcess would kill it when
@@ -77,13 +45,16 @@ std::set<QProcess*>& runningOpeners()
 
 // Hands the document to the desktop's opener and watches, from the event
 // loop, how it ends; xdg-open exits non-zero when no application takes the
-// document. False when there is no opener to start.
-bool openWithDesktop(const QString& path, const std::string& openerForTesting)
+// document. `report` learns that, once. False when there is no opener to
+// start.
+bool openWithDesktop(const QString& path,
+                     const std::string& openerForTesting,
+                     const std::function<void(bool opened)>& report)
 {
     const QString opener = openerForTesting.empty() ? QStandardPaths::findExecutable(QStringLiteral("xdg-open"))
                                                     : toQString(openerForTesting);
     if (opener.isEmpty() || !QFileInfo(opener).isExecutable()) {
-        tellNotOpened(path);
+        report(false);
         return false;
     }
     auto* process = new QProcess;
@@ -92,13 +63,13 @@ bool openWithDesktop(const QString& path, const std::string& openerForTesting)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     runningOpeners().insert(process);
-    const auto answered = [process, path](bool opened) {
+    const auto answered = [process, report](bool opened) {
         if (runningOpeners().erase(process) == 0)
             return; // answered already
         process->deleteLater();
-        if (!opened)
-            tellNotOpened(path);
+        report(opened);
     };
+    // A program that cannot start is not running either: no end follows.
     QObject::connect(process, &QProcess::errorOccurred, process, [answered](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             answered(false);
@@ -111,12 +82,11 @@ bool openWithDesktop(const QString& path, const std::string& openerForTesting)
     return runningOpeners().count(process) != 0;
 }
 #else
-bool openWithDesktop(const QString& path, const std::string&)
+bool openWithDesktop(const QString& path, const std::string&, const std::function<void(bool opened)>& report)
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    tellNotOpened(path);
-    return false;
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    report(opened);
+    return opened;
 }
 #endif
 } // namespace
@@ -153,7 +123,7 @@ bool FolderItem::Exists() const { return !path_.empty() && QFileInfo::exists(toQ
 
 bool FolderItem::Directory() const { return !path_.empty() && QFileInfo(toQString(path_)).isDir(); }
 
-bool FolderItem::Launch(bool activate) const
+bool FolderItem::Launch(bool activate, std::function<void(bool opened)> answered) const
 {
     // The desktop decides whether the opened application comes to the front.
     (void)activate;
@@ -169,7 +139,18 @@ bool FolderItem::Launch(bool activate) const
     RequireUIThread();
     if (path_.empty())
         return false;
-    return openWithDesktop(toQString(path_), opener);
+    if (!answered)
+        answered = [](bool) {};
+    return openWithDesktop(toQString(path_), opener, answered);
+}
+
+bool FolderItem::Launch(bool activate) const
+{
+    const QString path = toQString(path_);
+    return Launch(activate, [path](bool opened) {
+        if (!opened)
+            TellDocumentNotOpened(path);
+    });
 }
 
 int FolderItem::LaunchesInProgress()

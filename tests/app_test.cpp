@@ -442,11 +442,17 @@ TEST_F(AppReadMeTest, WithoutTheApplicationObjectTheHandlerRaises)
 
 // What stands in for the desktop's opener: a script that notes the document
 // it was handed and ends with `exitCode` (xdg-open ends with 3 or 4 when no
-// application takes the document), or, with -1, no program at all.
+// application takes the document); the same script naming an interpreter
+// that is not there, which cannot start; or no program at all.
+enum class Opener { None, CannotStart, Runs };
+
 struct OpenerCase {
     const char* name;
     const char* language; // "zz" has no localization: English
+    Opener opener;
     int exitCode;
+    // Whether the read-me is there when it is first chosen. When it is not,
+    // it is put there and chosen again.
     bool documentPresent;
     // What the message says, before the file's name and before its folder;
     // nullptr: no message.
@@ -463,14 +469,15 @@ const char* const kItalianFolder =
     "Nessuna applicazione ha potuto aprirlo. Il documento si trova in questa cartella:\n";
 
 const OpenerCase kOpenerCases[] = {
-    {"EnglishWithoutAnOpener", "zz", -1, true, kEnglishText, kEnglishFolder},
-    {"EnglishOpenerFails", "zz", 3, true, kEnglishText, kEnglishFolder},
-    {"ItalianWithoutAnOpener", "it", -1, true, kItalianText, kItalianFolder},
-    {"ItalianOpenerFails", "it", 4, true, kItalianText, kItalianFolder},
-    {"OpenerOpensIt", "zz", 0, true, nullptr, nullptr},
+    {"EnglishWithoutAnOpener", "zz", Opener::None, 0, true, kEnglishText, kEnglishFolder},
+    {"EnglishOpenerFails", "zz", Opener::Runs, 3, true, kEnglishText, kEnglishFolder},
+    {"EnglishOpenerCannotStart", "zz", Opener::CannotStart, 0, true, kEnglishText, kEnglishFolder},
+    {"ItalianWithoutAnOpener", "it", Opener::None, 0, true, kItalianText, kItalianFolder},
+    {"ItalianOpenerFails", "it", Opener::Runs, 4, true, kItalianText, kItalianFolder},
+    {"OpenerOpensIt", "zz", Opener::Runs, 0, true, nullptr, nullptr},
     // A document that is not there is no error: the opener is not even asked.
-    {"MissingDocumentWithAFailingOpener", "zz", 3, false, nullptr, nullptr},
-    {"MissingDocumentWithoutAnOpener", "it", -1, false, nullptr, nullptr},
+    {"MissingDocumentWithAFailingOpener", "zz", Opener::Runs, 3, false, kEnglishText, kEnglishFolder},
+    {"MissingDocumentWithoutAnOpener", "it", Opener::None, 0, false, kItalianText, kItalianFolder},
 };
 
 // The application as start-up leaves it, the first-series window in front,
@@ -487,11 +494,15 @@ protected:
         ASSERT_TRUE(openerDir.isValid());
         opener = openerDir.filePath(QStringLiteral("opener"));
         noted = opener + QStringLiteral(".document");
-        if (c.exitCode >= 0) {
+        if (c.opener != Opener::None) {
+            const QString interpreter =
+                c.opener == Opener::Runs ? QStringLiteral("/bin/sh") : openerDir.filePath(QStringLiteral("no-shell"));
             QFile script(opener);
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(
-                QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.document\"\nexit %1\n").arg(c.exitCode).toUtf8());
+            script.write(QStringLiteral("#!%1\nprintf '%s' \"$1\" > \"$0.document\"\nexit %2\n")
+                             .arg(interpreter)
+                             .arg(c.exitCode)
+                             .toUtf8());
             script.close();
             ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
@@ -502,11 +513,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(resources));
         document = resources + QLatin1Char('/') + QString::fromStdString(Localize::kCorvantaRead() + ".rtf");
         QFile::remove(document);
-        if (c.documentPresent) {
-            QFile file(document);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("{\\rtf1\\ansi test}\n");
-        }
+        if (c.documentPresent)
+            placeDocument();
 
         window = Window1::implicitInstance();
         ASSERT_NE(window, nullptr);
@@ -521,6 +529,23 @@ protected:
         for (QMessageBox* box : shownMessages())
             box->close();
         AppUiTest::TearDown();
+    }
+
+    void placeDocument()
+    {
+        QFile file(document);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi test}\n");
+    }
+
+    // Help > Read Me, with the mouse, in the window's own menu bar; its
+    // opener's end comes through the event loop.
+    void chooseReadMeAndWait()
+    {
+        ASSERT_NO_FATAL_FAILURE(chooseReadMe());
+        ASSERT_TRUE(QTest::qWaitFor([] { return FolderItem::LaunchesInProgress() == 0; }, 60000))
+            << "the opener is still counted as running";
+        QCoreApplication::processEvents();
     }
 
     // Help > Read Me, with the mouse, in the window's own menu bar.
@@ -569,13 +594,17 @@ protected:
 TEST_P(ReadMeFromTheHelpMenu, TellsTheUserWhenTheDesktopCannotOpenIt)
 {
     const OpenerCase& c = GetParam();
-    chooseReadMe();
-    // The opener's end comes through the event loop.
-    ASSERT_TRUE(QTest::qWaitFor([] { return FolderItem::LaunchesInProgress() == 0; }, 60000))
-        << "the opener never ended";
-    QCoreApplication::processEvents();
+    if (!c.documentPresent) {
+        ASSERT_NO_FATAL_FAILURE(chooseReadMeAndWait());
+        EXPECT_FALSE(QFile::exists(noted)) << "the opener was started";
+        EXPECT_TRUE(shownMessages().empty()) << "a message was shown";
+        // The item was chosen all the same: the read-me is looked for at
+        // each choice, and once it is there it is handed over.
+        ASSERT_NO_FATAL_FAILURE(placeDocument());
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseReadMeAndWait());
 
-    if (c.exitCode >= 0 && c.documentPresent) {
+    if (c.opener == Opener::Runs) {
         QFile handed(noted);
         ASSERT_TRUE(handed.open(QIODevice::ReadOnly)) << "the opener was not started";
         EXPECT_EQ(QFileInfo(QString::fromUtf8(handed.readAll())).canonicalFilePath(),

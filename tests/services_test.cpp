@@ -188,6 +188,63 @@ TEST_F(FolderItemTest, LaunchWaitsForNoOpenerAndIsFalseOnlyWithoutOne)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the desktop answered, as Launch reports it: once, whether an opener
+// took the document, failed, or could not start at all (none at that path,
+// a file that is no program, a script whose interpreter is not there), and
+// nothing is left counted as running. Telling the user is not this call's
+// job: no message.
+struct DesktopAnswer {
+    const char* name;
+    const char* script; // the opener's text; nullptr: no file there
+    bool executable;
+    bool opened;
+};
+
+void PrintTo(const DesktopAnswer& c, std::ostream* os) { *os << c.name; }
+
+const DesktopAnswer kDesktopAnswers[] = {
+    {"OpenerTakesIt", "#!/bin/sh\nexit 0\n", true, true},
+    {"OpenerFails", "#!/bin/sh\nexit 3\n", true, false},
+    {"NoOpener", nullptr, false, false},
+    {"OpenerIsNoProgram", "#!/bin/sh\nexit 0\n", false, false},
+    {"OpenerCannotStart", "#!/no/such/interpreter\nexit 0\n", true, false},
+};
+
+class LaunchAnswer : public FolderItemTest, public ::testing::WithParamInterface<DesktopAnswer> {};
+
+TEST_P(LaunchAnswer, ComesOnceAndLeavesNoOpenerRunning)
+{
+    const DesktopAnswer& c = GetParam();
+    const QString opener = QDir(root_).filePath(QStringLiteral("opener"));
+    if (c.script) {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(c.script);
+        script.close();
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (c.executable)
+            permissions |= QFile::ExeOwner;
+        ASSERT_TRUE(script.setPermissions(permissions));
+    }
+    FolderItem::SetOpenerForTesting(opener.toStdString());
+
+    std::vector<bool> answers;
+    const FolderItem readMe(path("Resources/Corvanta Read Me!.rtf"));
+    readMe.Launch(false, [&answers](bool opened) { answers.push_back(opened); });
+    EXPECT_TRUE(QTest::qWaitFor([] { return FolderItem::LaunchesInProgress() == 0; }, 60000))
+        << "the opener is still counted as running";
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(answers, std::vector<bool>{c.opened});
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->objectName() == QStringLiteral("DocumentNotOpenedMessage") && widget->isVisible())
+            << "a message was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, LaunchAnswer, ::testing::ValuesIn(kDesktopAnswers), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
 // ---- System --------------------------------------------------------------
 
 class GestaltTest : public ::testing::Test {
