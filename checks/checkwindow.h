@@ -8,6 +8,7 @@
 #include "propertylists.h"
 #include "text.h"
 #include "window.h"
+#include "windowmenuticks.h"
 
 #include "localize.h"
 
@@ -28,14 +29,6 @@ struct RegisteredName {
     constexpr RegisteredName(const char (&name)[N]) { std::copy_n(name, N, text); }
     char text[N];
 };
-
-namespace checkwindow {
-
-// The Window menu ticks the series of the front window, whichever check
-// window runs this; its two items are addressed by position, First's first.
-void TickFrontSeries(const std::shared_ptr<MenuItem>& windowMenu);
-
-} // namespace checkwindow
 
 // What the two check windows share, written once over the window class W
 // that derives from it: the class record and the implicit instance, the

@@ -42,15 +42,12 @@ struct PropertyRow {
     using Apply = void (*)(T& target, const PropertyValue& value);
 
     constexpr PropertyRow(const char* name, PropertyType type, Apply apply) : name(name), type(type), apply(apply) {}
-    constexpr PropertyRow(const char* name, PropertyType type, StoredWithoutEffect why)
-        : name(name), type(type), withoutEffect(why.reason)
-    {
-    }
+    // The reason stays at the row, where it is read; the row only has to give one.
+    constexpr PropertyRow(const char* name, PropertyType type, StoredWithoutEffect) : name(name), type(type) {}
 
     const char* name;
     PropertyType type;
     Apply apply = nullptr; // nil: stored without effect
-    const char* withoutEffect = nullptr;
 };
 
 // The C++ types a stored value is kept in, each read by its own accessor;

@@ -1,5 +1,7 @@
-#include "checkwindow.h"
+#include "windowmenuticks.h"
 
+#include "exceptions.h"
+#include "window.h"
 #include "window1.h"
 #include "window2.h"
 
