@@ -62,7 +62,6 @@ public:
             return &it->second->translator;
         if (misses_.count(path))
             return nullptr;
-        ++opens_;
         QFile file(path);
         auto table = std::make_unique<Table>();
         if (file.open(QIODevice::ReadOnly))
@@ -78,17 +77,10 @@ public:
         return result;
     }
 
-    std::int64_t opens()
-    {
-        std::lock_guard lock(mutex_);
-        return opens_;
-    }
-
 private:
     std::mutex mutex_;
     std::map<QString, std::unique_ptr<Table>> tables_;
     std::set<QString> misses_;
-    std::int64_t opens_ = 0;
 };
 
 TableCache& tableCache()
@@ -221,8 +213,6 @@ void SystemClass::SetGestaltForTesting(GestaltFunction gestalt)
 std::int64_t SystemClass::LookupCount() { return lookupCount.load(); }
 
 std::int64_t SystemClass::GestaltCount() { return gestaltCount.load(); }
-
-std::int64_t SystemClass::TableOpenCount() { return tableCache().opens(); }
 
 std::shared_ptr<SystemClass> System()
 {

@@ -248,12 +248,13 @@ constexpr NamedKey kCloseKeys[] = {
 
 struct Language {
     const char* name;
-    const char* code; // "zz" has no localization: English
+    const char* code;    // "zz" has no localization: English
+    const char* version; // the About window's word before the version
 };
 
 void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
 
-constexpr Language kLanguages[] = {{"English", "zz"}, {"Italian", "it"}};
+constexpr Language kLanguages[] = {{"English", "zz", "Version"}, {"Italian", "it", "Versione"}};
 
 // The application as it starts, in a language, with About opened over the
 // first-series window as its item opens it.
@@ -312,7 +313,8 @@ TEST_P(AboutOverTheFirstSeries, AboutOpensAgainAfterTheKey)
     auto again = Info::implicitInstance();
     EXPECT_NE(again, about);
     EXPECT_EQ(Window::At(0), again);
-    EXPECT_EQ(NotNil(again->StaticText1())->Text(), Localize::kInfoWin1() + " " + app->ShortVersion());
+    EXPECT_EQ(NotNil(again->StaticText1())->Text(),
+              std::string(std::get<0>(GetParam()).version) + " " + app->ShortVersion());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys,

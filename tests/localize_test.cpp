@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -203,18 +204,31 @@ INSTANTIATE_TEST_SUITE_P(Localize,
                          ::testing::ValuesIn(kConstants),
                          [](const ::testing::TestParamInfo<Constant>& info) { return std::string(info.param.name); });
 
-// A language's table is looked for once, not at every read: the English of
-// the bundle has none, and the user's language may have none.
+// A language's table is looked for once, at the first read, not at every
+// read: the English of the bundle has none, and the user's language may have
+// none. Once read, the folder is emptied and the language given a table of
+// its own on disk: the reads that follow still give what the first one did.
 
 struct TableSearchCase {
     const char* name;
     const char* language;
-    // Fills the test's own Resources folder; nothing: the bundle's.
+    // Fills the test's own Resources folder.
     void (*arrange)(const QString& resources);
     const char* chiudi; // what kChiudi reads
 };
 
 void PrintTo(const TableSearchCase& c, std::ostream* os) { *os << c.name; }
+
+void copyTheBundlesTables(const QString& resources)
+{
+    const QDir from(QDir(QStringLiteral(CORVANTA_TEST_RESOURCES_DIR)).filePath(QStringLiteral("translations")));
+    const QDir to(QDir(resources).filePath(QStringLiteral("translations")));
+    ASSERT_TRUE(QDir().mkpath(to.path()));
+    const QStringList tables = from.entryList({QStringLiteral("*.qm")}, QDir::Files);
+    ASSERT_FALSE(tables.isEmpty()) << "the bundle has no table in " << from.path().toStdString();
+    for (const QString& name : tables)
+        ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath(name))) << name.toStdString();
+}
 
 void writeJunkTable(const QString& resources)
 {
@@ -225,8 +239,8 @@ void writeJunkTable(const QString& resources)
 }
 
 const TableSearchCase kTableSearchCases[] = {
-    {"EnglishOfTheBundle", "en", nullptr, "Close"},
-    {"ItalianOfTheBundle", "it", nullptr, "Chiudi"},
+    {"EnglishOfTheBundle", "en", copyTheBundlesTables, "Close"},
+    {"ItalianOfTheBundle", "it", copyTheBundlesTables, "Chiudi"},
     {"NoTranslationsFolder", "xx", [](const QString&) {}, "Close"},
     {"NoTableInTheFolder",
      "xx",
@@ -255,18 +269,16 @@ protected:
 TEST_P(TableSearch, OpensNoMoreTablesHoweverManyTheReads)
 {
     const TableSearchCase& c = GetParam();
-    if (c.arrange) {
-        ASSERT_NO_FATAL_FAILURE(c.arrange(useOwnResources()));
-    }
+    const QString resources = useOwnResources();
+    ASSERT_NO_FATAL_FAILURE(c.arrange(resources));
     SystemClass::SetLanguageForTesting(c.language);
-    const std::int64_t opensBefore = SystemClass::TableOpenCount();
     readAll(1);
-    const std::int64_t opensOnce = SystemClass::TableOpenCount();
-    EXPECT_LE(opensOnce - opensBefore, 1);
+    EXPECT_EQ(Localize::kChiudi(), c.chiudi);
 
+    ASSERT_TRUE(QDir(QDir(resources).filePath(QStringLiteral("translations"))).removeRecursively());
+    ASSERT_TRUE(writeTable(resources, c.language, {{"Localize.kChiudi", "later"}}));
     const std::int64_t lookupsBefore = SystemClass::LookupCount();
     readAll(5);
-    EXPECT_EQ(SystemClass::TableOpenCount(), opensOnce);
     // Every read is still a lookup of its own.
     EXPECT_EQ(SystemClass::LookupCount(), lookupsBefore + 5 * 2 * static_cast<std::int64_t>(std::size(kConstants)));
     EXPECT_EQ(Localize::kChiudi(), c.chiudi);
@@ -277,8 +289,6 @@ INSTANTIATE_TEST_SUITE_P(Localize, TableSearch, ::testing::ValuesIn(kTableSearch
     return std::string(info.param.name);
 });
 
-// Written over in place, a table that could not be read is read again, its
-// folder unchanged. The times are set, so the clock's grain does not matter.
 TEST(LocalizeTable, ListsFortyFourConstants)
 {
     // The table above is the whole module; a constant missing from it would go untested.

@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(AllItems, MenuBar1ItalianTree, ::testing::ValuesIn(kTre
 
 TEST(MenuBar1Italian, TheItalianTableTranslatesTheMenus)
 {
-    if (Localize::Language("it") != "it")
-        GTEST_SKIP() << "the bundle carries no Italian localization";
+    ASSERT_EQ(Localize::Language("it"), "it")
+        << "no readable Italian table: " << ResourcesFolder() << "/translations/corvanta_it.qm";
     SystemClass::SetLanguageForTesting(std::string("it"));
     auto bar = buildFresh();
     SystemClass::SetLanguageForTesting(std::nullopt);

@@ -101,11 +101,12 @@ foreach(metainfo_case
 endforeach()
 
 # scripts/check-format in a folder of each kind: it passes only where it
-# checked at least one file.
+# checked at least one file and found each laid out as .clang-format says.
 foreach(format_case
     "outside_a_checkout|plain|1|is not a git checkout"
     "with_no_file|no_cpp|1|git tracks no C\\+\\+ file"
-    "with_a_formatted_file|formatted|0|All 1 C\\+\\+ files are formatted")
+    "with_a_formatted_file|formatted|0|All 1 C\\+\\+ files are formatted"
+    "with_a_misformatted_file|misformatted|1|Not formatted as .clang-format says")
   string(REPLACE "|" ";" format_case "${format_case}")
   list(GET format_case 0 name)
   list(GET format_case 1 kind)

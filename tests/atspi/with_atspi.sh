@@ -2,7 +2,7 @@
 # Runs a command the way a screen reader's session runs the application: on
 # a private X server (the real xcb platform, see tests/x11/with_xvfb.sh), in a
 # D-Bus session of its own with the AT-SPI bus up, so Qt's accessibility is
-# live and tells AT-SPI of every change.
+# live and tells AT-SPI of every change, and a listener there hears it.
 #
 # Usage: with_atspi.sh <command> [arguments...]
 # Exit code: the command's; 1 when a tool is missing, naming it (a test that
@@ -19,6 +19,11 @@ for tool in dbus-run-session "$launcher"; do
         exit 1
     fi
 done
+# The test listens on the bus through Debian's pyatspi, for Debian's Python.
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "FAIL: pyatspi (python3-pyatspi) is not installed for /usr/bin/python3; the AT-SPI test needs it" >&2
+    exit 1
+fi
 
 # Accessibility on, as under a screen reader.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -3,7 +3,8 @@
 # xcb platform, no window manager), checks that the first-series window
 # carries the application's icon, picks a letter in the pop-up once its list
 # has opened and types a first-series serial number with real keyboard and
-# mouse input, checks that the result
+# mouse input (each key once the accessibility bus shows the focus, or the
+# text typed before it, where the key needs them), checks that the result
 # panel appears and reads its verdict, text and colour, for a valid and then
 # an invalid number, types after a lone Alt as if it had not been pressed,
 # opens the File menu with Alt+F and closes it with Escape, then quits with
@@ -90,6 +91,9 @@ done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
+# The accessibility readers import each other; the source tree gets no cache.
+export PYTHONDONTWRITEBYTECODE=1
+
 # The real platform and the default (English) texts.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_AUTO_SCREEN_SCALE_FACTOR=0 LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
@@ -143,6 +147,24 @@ before=$(pixel $panel_x $panel_y)
 
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
 
+# What holds the keyboard focus, as the accessibility bus reads it: lines of
+# "role<TAB>name<TAB>text" (see focused.py).
+focused() { "$atspi_python" "$(dirname "$0")/focused.py" "$app_pid" 2>"$work/atspi.err"; }
+# Waits, 10 s at the most, till the focus is on an object whose line matches
+# the extended regular expression; fails saying what it waited for.
+await_focus() {
+    local pattern=$1 what=$2 now= end=$((SECONDS + 10))
+    while ((SECONDS < end)); do
+        now=$(focused)
+        grep -qE "$pattern" <<<"$now" && return 0
+        sleep 0.1
+    done
+    fail "$what (the focus: ${now:-none}; $(cat "$work/atspi.err"))"
+}
+# The number field's line once it holds the given text. Its role is the
+# bus's text or entry role.
+field_holding() { printf '^(text|entry)\t[^\t]*\t%s$' "$1"; }
+
 # The application's windows on screen; a pop-up list or a menu is a window
 # of its own.
 shown_windows() { xdotool search --onlyvisible --class corvanta 2>/dev/null | wc -l; }
@@ -158,7 +180,7 @@ for _ in $(seq 1 50); do
 done
 [ "$(shown_windows)" -gt "$windows_before" ] || fail "clicking the letter pop-up opened no list"
 xdotool key H
-sleep 0.2
+await_focus $'^list item\tH\t' "H did not bring the list to its row H"
 xdotool key Return
 for _ in $(seq 1 50); do
     [ "$(shown_windows)" -eq "$windows_before" ] && break
@@ -169,9 +191,9 @@ done
 # The number: click into the field (395,45 127x22), type, press Return for
 # the default Test button.
 xdotool mousemove --window "$win" $(at 458 56) click 1
-sleep 0.3
+await_focus "$(field_holding '')" "clicking the empty number field gave it no focus"
 xdotool type --delay 40 00000000009
-sleep 0.2
+await_focus "$(field_holding 00000000009)" "the number field does not hold the typed 00000000009"
 xdotool key Return
 
 shown=
@@ -239,7 +261,7 @@ panel_is() {
 xdotool key BackSpace
 panel_is no || fail "the result panel stayed after the number changed"
 xdotool type --delay 40 8
-sleep 0.2
+await_focus "$(field_holding 00000000008)" "the number field does not hold 00000000008"
 xdotool key Return
 panel_is yes || fail "the result panel did not appear for the second number"
 expect_verdict "is INVALID" FF0000 00FF00

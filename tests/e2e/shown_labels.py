@@ -22,6 +22,18 @@ def application(pid):
     return None
 
 
+def wait_for_application(pid):
+    """The application's accessible object, or None when it is not on the
+    bus within 10 s."""
+    for _ in range(100):
+        app = application(pid)
+        if app is not None:
+            return app
+        time.sleep(0.1)
+    print(f"process {pid} is not on the accessibility bus", file=sys.stderr)
+    return None
+
+
 def shown_labels(node):
     if not node.getState().contains(pyatspi.STATE_SHOWING):
         return
@@ -35,15 +47,8 @@ def shown_labels(node):
 
 
 def main():
-    pid = int(sys.argv[1])
-    app = None
-    for _ in range(100):
-        app = application(pid)
-        if app is not None:
-            break
-        time.sleep(0.1)
+    app = wait_for_application(int(sys.argv[1]))
     if app is None:
-        print(f"process {pid} is not on the accessibility bus", file=sys.stderr)
         return 2
     for x, y, width, height, text in shown_labels(app):
         print(f"{x} {y} {width} {height}\t{text}")
