@@ -1,5 +1,5 @@
-// Which widget the keys and the Edit commands work in, kept apart from the
-// key filter that feeds it and the menu commands that read it.
+// Which widget the keys and the Edit commands work in, fed by Qt's focus
+// changes and read by the key filter and the menu commands.
 
 #include "private/workingfocus.h"
 

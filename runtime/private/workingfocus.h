@@ -4,8 +4,8 @@ class QWidget;
 
 namespace corvanta {
 
-// Notes that a widget got the focus. The key filter calls it for every
-// focus change; widgets of the menus themselves are passed over.
+// Notes that a widget got the focus, as QApplication::focusChanged tells of
+// each change; widgets of the menus themselves are passed over.
 void FollowFocus(QWidget* widget);
 
 // The widget the keys and the Edit commands work in: the focus widget, or,
