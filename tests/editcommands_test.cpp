@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "bare_window.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 #include "edit_situations.h"
 #include "paste_cases.h"
@@ -241,9 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Situations,
                          ContextualCopyEnabled,
                          ::testing::Combine(::testing::ValuesIn(kContextualRoutes),
                                             ::testing::ValuesIn(fieldFocusedCases())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         casenames::joined);
 
 // --- Shortcuts -----------------------------------------------------------------
 
@@ -645,11 +644,6 @@ struct PasteRoute {
 
 void PrintTo(const PasteRoute& r, std::ostream* os) { *os << r.name; }
 
-// A test of two tables is named for its rows of both.
-const auto namesOfBoth = [](const auto& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-};
-
 const PasteRoute kPasteRoutes[] = {
     {"EditMenu", [](EditCommands& t) { t.pasteFromTheEditMenu(); }},
     {"CtrlV", [](EditCommands& t) { t.key(Qt::Key_V, Qt::ControlModifier); }},
@@ -674,7 +668,7 @@ TEST_P(PasteWithBlanks, DropsThemAndRefusesWhatStillDoesNotFit)
 INSTANTIATE_TEST_SUITE_P(FirstSeries,
                          PasteWithBlanks,
                          ::testing::Combine(::testing::ValuesIn(kPasteRoutes), ::testing::ValuesIn(kPasteCases)),
-                         namesOfBoth);
+                         casenames::joined);
 
 // A paste replaces the selection with what is left once its blanks are
 // dropped: blanks alone delete the selection, as an empty paste would.
@@ -715,7 +709,7 @@ INSTANTIATE_TEST_SUITE_P(FirstSeries,
                          PasteOverSelection,
                          ::testing::Combine(::testing::ValuesIn(kPasteRoutes),
                                             ::testing::ValuesIn(kOverSelectionCases)),
-                         namesOfBoth);
+                         casenames::joined);
 
 // --- Undo after a paste ----------------------------------------------------------
 
@@ -793,7 +787,7 @@ TEST_P(UndoAfterPaste, GivesTheFieldAsItWasRightBeforeIt)
 INSTANTIATE_TEST_SUITE_P(FirstSeries,
                          UndoAfterPaste,
                          ::testing::Combine(::testing::ValuesIn(kUndoSituations), ::testing::ValuesIn(kUndonePastes)),
-                         namesOfBoth);
+                         casenames::joined);
 
 // The steps around a paste that finds or leaves the field empty stay steps
 // of their own: the edit that emptied it, and what is typed after.

@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "bare_window.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 #include "edit_situations.h"
 #include "named_key.h"
@@ -356,22 +357,8 @@ const OpenRoute kEditMenuRoutes[] = {
 
 const threewindows::Which kCheckWindows[] = {threewindows::Which::FirstSeries, threewindows::Which::SecondSeries};
 
-std::string partName(const Language& l) { return l.code; }
-std::string partName(threewindows::Which which) { return threewindows::nameOf(which); }
-template <class Part>
-std::string partName(const Part& part)
-{
-    return part.name;
-}
-
-// A test's name made of its parameters' names.
-template <class... Parts>
-std::string joinedName(const ::testing::TestParamInfo<std::tuple<Parts...>>& info)
-{
-    std::string name;
-    std::apply([&](const auto&... parts) { ((name += (name.empty() ? "" : "_") + partName(parts)), ...); }, info.param);
-    return name;
-}
+// A language names the cases it runs in by its code.
+std::string nameOf(const Language& l) { return l.code; }
 
 // Each row in every language and check window.
 template <class Rows>
@@ -475,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(Routes,
                                             ::testing::ValuesIn(enableCasesWhere([](const EnableCase& c) {
                                                 return c.checkWindowInFront;
                                             }))),
-                         [](const auto& info) { return joinedName(info); });
+                         casenames::joined);
 
 // What each Edit item, chosen in the open menu, does to a number whose
 // places 1 to 3 are selected, with "9" on the clipboard.
@@ -537,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Routes,
                                             ::testing::ValuesIn(kCheckWindows),
                                             ::testing::ValuesIn(kEditMenuRoutes),
                                             ::testing::ValuesIn(kEditChoices)),
-                         [](const auto& info) { return joinedName(info); });
+                         casenames::joined);
 
 // --- The field's contextual menu from the keyboard -----------------------------------
 
@@ -610,9 +597,7 @@ TEST_P(ContextualMenuKeys, PopUpTheEditMenuAtTheCaret)
     EXPECT_EQ(QApplication::clipboard()->text(), number.mid(1, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ContextualMenuKeys, inEveryCheckWindow(kContextualKeys), [](const auto& info) {
-    return joinedName(info);
-});
+INSTANTIATE_TEST_SUITE_P(Keys, ContextualMenuKeys, inEveryCheckWindow(kContextualKeys), casenames::joined);
 
 // --- Alt alone ---------------------------------------------------------------------
 
@@ -666,7 +651,7 @@ TEST_P(LoneAlt, LeavesTheTypingWhereItWas)
 INSTANTIATE_TEST_SUITE_P(Windows,
                          LoneAlt,
                          ::testing::Combine(::testing::ValuesIn(kLanguages), ::testing::ValuesIn(kCheckWindows)),
-                         [](const auto& info) { return joinedName(info); });
+                         casenames::joined);
 
 // Escape in a menu hands the keyboard to the bar, however the menu was
 // opened: the title the arrows and Return work on is shown lit.
@@ -692,9 +677,7 @@ TEST_P(BarWithTheKeyboard, ShowsItsTitleLit)
     EXPECT_FALSE(drawnLit(bar, bar->actions().at(0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, BarWithTheKeyboard, inEveryCheckWindow(kEditMenuRoutes), [](const auto& info) {
-    return joinedName(info);
-});
+INSTANTIATE_TEST_SUITE_P(Routes, BarWithTheKeyboard, inEveryCheckWindow(kEditMenuRoutes), casenames::joined);
 
 // --- F10 ------------------------------------------------------------------------
 
