@@ -5,6 +5,7 @@
 
 #include "app_fixture.h"
 #include "bare_window.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 #include "three_windows.h"
 
@@ -120,9 +121,7 @@ TEST_P(AccessibleFrames, AWindowIsAFrameNamedByItsTitle)
     EXPECT_TRUE(listed) << "the application does not list the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AccessibleFrames, ::testing::ValuesIn(kFrames), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(Windows, AccessibleFrames, ::testing::ValuesIn(kFrames), casenames::by<&FrameCase::label>);
 
 // --- Headings ------------------------------------------------------------------
 
@@ -164,9 +163,10 @@ TEST_P(AccessibleHeadings, ThePopupAndTheFieldAreLabelledByTheHeadingAboveThem)
     EXPECT_FALSE(c.text(c.language).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckWindows, AccessibleHeadings, ::testing::ValuesIn(kHeadings), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(CheckWindows,
+                         AccessibleHeadings,
+                         ::testing::ValuesIn(kHeadings),
+                         casenames::by<&HeadingCase::label>);
 
 class AccessibleButtons : public AccessibleWindows, public ::testing::WithParamInterface<Which> {};
 
@@ -188,9 +188,10 @@ TEST_P(AccessibleButtons, AButtonIsNamedByItsCaptionAndHasNoHeading)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AccessibleButtons, ::testing::ValuesIn(threewindows::kAll), [](const auto& info) {
-    return threewindows::nameOf(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         AccessibleButtons,
+                         ::testing::ValuesIn(threewindows::kAll),
+                         casenames::by<&threewindows::nameOf>);
 
 // --- Reading order ---------------------------------------------------------------
 
@@ -230,9 +231,10 @@ TEST_P(AccessibleReadingOrder, ControlsReadTopToBottomThenLeftToRight)
     EXPECT_EQ(childObjectNames(accessible(container)), c.children);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AccessibleReadingOrder, ::testing::ValuesIn(kOrders), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         AccessibleReadingOrder,
+                         ::testing::ValuesIn(kOrders),
+                         casenames::by<&OrderCase::label>);
 
 TEST_F(AccessibleWindows, TheMenuBarReadsBeforeTheWindowsContent)
 {
@@ -280,9 +282,7 @@ TEST_P(AccessiblePanel, TheResultReadsInReadingOrder)
                   "The banknote", c.letter, c.number, c.secondLine, "", c.country, "and the numbers", c.verdict}));
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckWindows, AccessiblePanel, ::testing::ValuesIn(kPanels), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(CheckWindows, AccessiblePanel, ::testing::ValuesIn(kPanels), casenames::by<&PanelCase::label>);
 
 // --- Menus ---------------------------------------------------------------------
 
@@ -404,9 +404,7 @@ TEST_F(AccessibleMenuBar, APoppedUpMenuReadsOnlyTheEntriesItDraws)
               (std::vector<std::string>{help->Child("HelpCorvantaLeggimi")->Text(), help->Child("FileInfo")->Text()}));
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuBar, AccessibleMenus, ::testing::ValuesIn(kMenus), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(MenuBar, AccessibleMenus, ::testing::ValuesIn(kMenus), casenames::by<&MenuCase::label>);
 
 // --- The rules, on a window of the test's own ----------------------------------
 
@@ -519,9 +517,7 @@ TEST_P(HeadingRules, AHeadingIsTheNearestLabelAboveOrJustLeft)
     EXPECT_EQ(nameOf(labels.front()), c.heading);
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometry, HeadingRules, ::testing::ValuesIn(kRules), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(Geometry, HeadingRules, ::testing::ValuesIn(kRules), casenames::by<&RuleCase::label>);
 
 TEST_F(LaidOutWindowTest, TabFollowsTheReadingOrderNotTheOrderOfMaking)
 {
@@ -598,9 +594,10 @@ TEST_P(FrameworkWidgets, OnlyTheFrameworksOwnReadWithHeadingsInReadingOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Containers, FrameworkWidgets, ::testing::ValuesIn(kContainers), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(Containers,
+                         FrameworkWidgets,
+                         ::testing::ValuesIn(kContainers),
+                         casenames::by<&ContainerCase::label>);
 
 // The factory goes in before the widget is made, as the framework does at its
 // start: Qt keeps the first interface it gives an object, and Qt 6.8 makes one

@@ -5,6 +5,7 @@
 // prints each event the application sends.
 
 #include "app_fixture.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 
 #include "window1.h"
@@ -220,8 +221,9 @@ TEST_P(VerdictAnnouncement, RaisesANameChangeForEachChangeOfItsText)
     EXPECT_EQ(changesOf(verdict), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckWindows, VerdictAnnouncement, ::testing::ValuesIn(kVerdicts), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(CheckWindows,
+                         VerdictAnnouncement,
+                         ::testing::ValuesIn(kVerdicts),
+                         casenames::by<&VerdictCase::label>);
 
 } // namespace

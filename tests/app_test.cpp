@@ -8,6 +8,7 @@
 
 #include "app.h"
 #include "app_fixture.h"
+#include "case_names.h"
 #include "menu_text.h"
 #include "pointer.h"
 #include "application.h"
@@ -337,9 +338,10 @@ constexpr WindowMenuCase kWindowMenuCases[] = {
     {"FinestraSecondaSerie", &App::FinestraSecondaSerie_Action, "Window2.Window2", &openWindow2, &openWindow1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Items, AppWindowMenuTest, ::testing::ValuesIn(kWindowMenuCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Items,
+                         AppWindowMenuTest,
+                         ::testing::ValuesIn(kWindowMenuCases),
+                         casenames::by<&WindowMenuCase::name>);
 
 // --- The read-me --------------------------------------------------------
 
@@ -635,9 +637,10 @@ TEST_P(ReadMeFromTheHelpMenu, TellsTheUserWhenTheDesktopCannotOpenIt)
         << "the window did not get the keyboard back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Openers, ReadMeFromTheHelpMenu, ::testing::ValuesIn(kOpenerCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Openers,
+                         ReadMeFromTheHelpMenu,
+                         ::testing::ValuesIn(kOpenerCases),
+                         casenames::by<&OpenerCase::name>);
 
 // --- Quitting -----------------------------------------------------------
 

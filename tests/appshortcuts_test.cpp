@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "bare_window.h"
+#include "case_names.h"
 
 #include "application.h"
 #include "exceptions.h"
@@ -131,9 +132,7 @@ const AppShortcut kAppShortcuts[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, AppShortcuts, ::testing::ValuesIn(kAppShortcuts), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Keys, AppShortcuts, ::testing::ValuesIn(kAppShortcuts), casenames::by<&AppShortcut::name>);
 
 TEST_F(AboutInFront, ShortcutsFollowTheMenuBar)
 {
@@ -271,7 +270,7 @@ TEST_P(ProgramEnabledShortcuts, AnswerTheirKeyAfterOnePass)
 INSTANTIATE_TEST_SUITE_P(Items,
                          ProgramEnabledShortcuts,
                          ::testing::ValuesIn(kEnabledByTheProgram),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         casenames::by<&EnabledByTheProgram::name>);
 
 class DeadKey : public AppUiTest {
 protected:

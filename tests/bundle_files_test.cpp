@@ -9,6 +9,8 @@
 // with a list of its own, misses it), so whatever an older build left in the
 // folder makes no difference.
 
+#include "case_names.h"
+
 #include "bundlepictures.h"
 
 #include <QByteArray>
@@ -264,7 +266,7 @@ TEST_P(ReadMe, IsAnRtfDocument)
 INSTANTIATE_TEST_SUITE_P(Resources,
                          ReadMe,
                          ::testing::Values("Corvanta Read Me!.rtf", "Corvanta Leggimi!.rtf"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return caseName(info.param); });
+                         casenames::by<&caseName>);
 
 // ---------------------------------------------------------- translations ----
 

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "controls.h"
 #include "exceptions.h"
 #include "menu.h"
@@ -221,9 +222,7 @@ constexpr MaskCase kMaskCases[] = {
     {"NoMaskTakesAnything", "", "ab 12", "ab 12"},
 };
 
-INSTANTIATE_TEST_SUITE_P(TextField, MaskedTyping, ::testing::ValuesIn(kMaskCases), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(TextField, MaskedTyping, ::testing::ValuesIn(kMaskCases), casenames::by<&MaskCase::label>);
 
 class MaskedField : public Controls {
 protected:
@@ -395,9 +394,7 @@ const RowsCase kRowsCases[] = {
      {"", "H", "L", "M", "N", "P", "S", "T", "U", "V", "X", "Y", "Z"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(PopupMenu, PopupRows, ::testing::ValuesIn(kRowsCases), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(PopupMenu, PopupRows, ::testing::ValuesIn(kRowsCases), casenames::by<&RowsCase::label>);
 
 TEST_F(Controls, PopupSelectsTheStoredRowAndChangesOnUserChoice)
 {

@@ -5,6 +5,7 @@
 // painted pixels of the real windows, light and dark.
 
 #include "app_fixture.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 #include "themes.h"
 #include "three_windows.h"
@@ -213,8 +214,9 @@ TEST_P(DesktopFaces, FieldsPopupsButtonsAndMenusFollowTheDesktop)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DesktopFaces, ::testing::ValuesIn(threewindows::kAll), [](const auto& info) {
-    return threewindows::nameOf(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         DesktopFaces,
+                         ::testing::ValuesIn(threewindows::kAll),
+                         casenames::by<&threewindows::nameOf>);
 
 } // namespace

@@ -3,6 +3,8 @@
 // line on standard error, exit code 1, no abort), and a probe that opens the
 // display as the application does where a platform is at hand.
 
+#include "case_names.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -140,8 +142,9 @@ const DisplayCase kDisplayCases[] = {
      "could not connect to display"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Environments, OpeningTheDisplay, ::testing::ValuesIn(kDisplayCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Environments,
+                         OpeningTheDisplay,
+                         ::testing::ValuesIn(kDisplayCases),
+                         casenames::by<&DisplayCase::name>);
 
 } // namespace

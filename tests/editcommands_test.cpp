@@ -208,9 +208,10 @@ TEST_P(EditItemsEnabled, FollowWhatTheCommandCanDo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, EditItemsEnabled, ::testing::ValuesIn(kEnableCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Situations,
+                         EditItemsEnabled,
+                         ::testing::ValuesIn(kEnableCases),
+                         casenames::by<&EnableCase::name>);
 
 // A right click gives the field the focus: only the situations where it has it.
 std::vector<EnableCase> fieldFocusedCases()
@@ -346,9 +347,7 @@ TEST_P(EditShortcuts, AHiddenItemLeavesTheKeyToTheField)
     EXPECT_EQ(pressAndCheck(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EditShortcuts, ::testing::ValuesIn(kShortcutCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Keys, EditShortcuts, ::testing::ValuesIn(kShortcutCases), casenames::by<&ShortcutCase::name>);
 
 // --- An item the program disabled ---------------------------------------------
 
@@ -396,9 +395,10 @@ TEST_P(DisabledItemKeys, DoNothingInTheField)
     EXPECT_EQ(QApplication::clipboard()->text(), "9");
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, DisabledItemKeys, ::testing::ValuesIn(kDisabledItemKeys), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Items,
+                         DisabledItemKeys,
+                         ::testing::ValuesIn(kDisabledItemKeys),
+                         casenames::by<&DisabledItemKey::name>);
 
 // --- Clear ---------------------------------------------------------------------
 
@@ -452,9 +452,10 @@ const ClearRoute kClearRoutes[] = {
     {"TheField", [](const std::shared_ptr<Window1>& w) { NotNil(w->EditField1())->Clear(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Routes, ClearRemovesOnlyTheSelection, ::testing::ValuesIn(kClearRoutes), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Routes,
+                         ClearRemovesOnlyTheSelection,
+                         ::testing::ValuesIn(kClearRoutes),
+                         casenames::by<&ClearRoute::name>);
 
 // The field's contextual menu offers one entry; `offered` counts the menus.
 void offerOneEntry(TextField& field, const char* name, int& offered)
@@ -530,9 +531,7 @@ const FieldPlace kFieldPlaces[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, FieldKeys, ::testing::ValuesIn(kFieldPlaces), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Windows, FieldKeys, ::testing::ValuesIn(kFieldPlaces), casenames::by<&FieldPlace::name>);
 
 // --- A contextual menu of the field's own ---------------------------------------
 
@@ -627,9 +626,10 @@ TEST_P(ContextualClick, ShowsOneMenuAtMost)
     EXPECT_EQ(popped, GetParam().menusConstructed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, ContextualClick, ::testing::ValuesIn(kContextualClickCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Clicks,
+                         ContextualClick,
+                         ::testing::ValuesIn(kContextualClickCases),
+                         casenames::by<&ContextualClickCase::name>);
 
 // --- A number pasted with blanks ------------------------------------------------
 
@@ -830,9 +830,10 @@ TEST_P(UndoSteps, TakeBackOneEditEach)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstSeries, UndoSteps, ::testing::ValuesIn(kUndoStepsCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(FirstSeries,
+                         UndoSteps,
+                         ::testing::ValuesIn(kUndoStepsCases),
+                         casenames::by<&UndoStepsCase::name>);
 
 // Undo takes back the paste alone, not the digits typed before it, and the
 // digits typed after it are a step of their own.

@@ -2,6 +2,7 @@
 // user reaches it.
 
 #include "app_fixture.h"
+#include "case_names.h"
 #include "named_key.h"
 
 #include "app.h"
@@ -187,9 +188,10 @@ constexpr Placement kPlacements[] = {
     {"ImageWell1", "ImageWell", 0, 0, 425, 290},
 };
 
-INSTANTIATE_TEST_SUITE_P(Controls, InfoPlacementTest, ::testing::ValuesIn(kPlacements), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Controls,
+                         InfoPlacementTest,
+                         ::testing::ValuesIn(kPlacements),
+                         casenames::by<&Placement::name>);
 
 TEST_F(InfoTest, TheLinesAreCentred)
 {

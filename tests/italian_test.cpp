@@ -3,6 +3,7 @@
 // the version rule of the menu titles in a whole run, and the read-mes that
 // describe those menus.
 
+#include "case_names.h"
 #include "checkwindow_road.h"
 #include "ui_fixture.h"
 
@@ -207,7 +208,7 @@ TEST_P(ItalianWindow, PanelSecondLineFitsItsLabel)
 INSTANTIATE_TEST_SUITE_P(Windows,
                          ItalianWindow,
                          ::testing::Values(firstSeries(), secondSeries()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         casenames::by<&WindowKind::name>);
 
 struct PanelCase {
     const WindowKind* kind;
@@ -320,9 +321,10 @@ const VersionCase kVersionCases[] = {
     {"ThisSystem", std::nullopt, "File/Modifica/Finestra/Aiuto/"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Versions, ItalianRunDeathTest, ::testing::ValuesIn(kVersionCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Versions,
+                         ItalianRunDeathTest,
+                         ::testing::ValuesIn(kVersionCases),
+                         casenames::by<&VersionCase::name>);
 
 // --- The read-mes --------------------------------------------------------
 

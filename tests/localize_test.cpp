@@ -1,3 +1,5 @@
+#include "case_names.h"
+
 #include "localize.h"
 #include "picture.h"
 #include "system.h"
@@ -199,10 +201,7 @@ TEST_P(EveryConstant, LooksUpAgainOnEveryRead)
     EXPECT_EQ(c.read({}), "nuovo");
 }
 
-INSTANTIATE_TEST_SUITE_P(Localize,
-                         EveryConstant,
-                         ::testing::ValuesIn(kConstants),
-                         [](const ::testing::TestParamInfo<Constant>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Localize, EveryConstant, ::testing::ValuesIn(kConstants), casenames::by<&Constant::name>);
 
 // A language's table is looked for once, at the first read, not at every
 // read: the English of the bundle has none, and the user's language may have
@@ -285,9 +284,10 @@ TEST_P(TableSearch, OpensNoMoreTablesHoweverManyTheReads)
     EXPECT_EQ(Localize::kChiudi(c.language), c.chiudi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Localize, TableSearch, ::testing::ValuesIn(kTableSearchCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Localize,
+                         TableSearch,
+                         ::testing::ValuesIn(kTableSearchCases),
+                         casenames::by<&TableSearchCase::name>);
 
 TEST(LocalizeTable, ListsFortyFourConstants)
 {
@@ -360,9 +360,7 @@ const CorruptCase kCorruptCases[] = {
     {"BadBody", QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd") + QByteArray(64, '\xff')},
 };
 
-INSTANTIATE_TEST_SUITE_P(Localize, CorruptTable, ::testing::ValuesIn(kCorruptCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Localize, CorruptTable, ::testing::ValuesIn(kCorruptCases), casenames::by<&CorruptCase::name>);
 
 TEST_F(LocalizeTest, DirectoryInPlaceOfATableGivesTheDefaults)
 {
@@ -462,8 +460,9 @@ const EnvironmentCase kEnvironmentCases[] = {
     {"CLocale", {{"LANG", "C.UTF-8"}}, "en", "Close"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Localize, EmptyLanguage, ::testing::ValuesIn(kEnvironmentCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Localize,
+                         EmptyLanguage,
+                         ::testing::ValuesIn(kEnvironmentCases),
+                         casenames::by<&EnvironmentCase::name>);
 
 } // namespace

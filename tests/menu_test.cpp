@@ -1,4 +1,5 @@
 #include "application.h"
+#include "case_names.h"
 #include "controls.h"
 #include "exceptions.h"
 #include "handlers.h"
@@ -298,9 +299,7 @@ TEST_P(MenuModelListeners, EachChangeIsToldOnceToTheListeners)
     EXPECT_EQ(heard, Heard{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, MenuModelListeners, ::testing::ValuesIn(kChanges), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(Changes, MenuModelListeners, ::testing::ValuesIn(kChanges), casenames::by<&ChangeCase::label>);
 
 // A view may go while the model tells of a change (a handler closes a
 // window); its listener must not be called after it was taken away.

@@ -1,3 +1,5 @@
+#include "case_names.h"
+
 #include "exceptions.h"
 #include "localize.h"
 #include "menu.h"
@@ -58,8 +60,6 @@ const Row kTree[] = {
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
-
-std::string rowName(const ::testing::TestParamInfo<Row>& info) { return info.param.name; }
 
 std::shared_ptr<MenuBar1> buildFresh()
 {
@@ -130,7 +130,7 @@ std::shared_ptr<MenuBar1>* MenuBar1Tree::bar = nullptr;
 
 TEST_P(MenuBar1Tree, ItemIsBuiltAsTabled) { checkRow(*bar, GetParam(), GetParam().english); }
 
-INSTANTIATE_TEST_SUITE_P(AllItems, MenuBar1Tree, ::testing::ValuesIn(kTree), rowName);
+INSTANTIATE_TEST_SUITE_P(AllItems, MenuBar1Tree, ::testing::ValuesIn(kTree), casenames::by<&Row::name>);
 
 // --- Italian ------------------------------------------------------------
 
@@ -161,7 +161,7 @@ TEST_P(MenuBar1ItalianTree, ItemCarriesTheItalianText)
     checkRow(*bar, row, row.text ? row.text("it") : std::string("-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllItems, MenuBar1ItalianTree, ::testing::ValuesIn(kTree), rowName);
+INSTANTIATE_TEST_SUITE_P(AllItems, MenuBar1ItalianTree, ::testing::ValuesIn(kTree), casenames::by<&Row::name>);
 
 TEST(MenuBar1Italian, TheItalianTableTranslatesTheMenus)
 {

@@ -83,9 +83,7 @@ TEST_P(Mnemonics, FirstFreeLetterOfEachText)
     EXPECT_EQ(shown.join(u'|').toStdString(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Mnemonics, ::testing::ValuesIn(kMnemonicCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Texts, Mnemonics, ::testing::ValuesIn(kMnemonicCases), casenames::by<&MnemonicCase::name>);
 
 // --- The application's bar, from the keyboard -----------------------------------
 
@@ -326,9 +324,7 @@ TEST_P(MenuKeys, EscapeBackToTheBarKeepsTheSelectionForTheEditItems)
     EXPECT_EQ(field->selectedText(), "12345");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuKeys, ::testing::ValuesIn(kLanguages), [](const auto& info) {
-    return std::string(info.param.code);
-});
+INSTANTIATE_TEST_SUITE_P(Languages, MenuKeys, ::testing::ValuesIn(kLanguages), casenames::by<&Language::code>);
 
 // --- The Edit menu, however it is opened -------------------------------------------
 
@@ -766,9 +762,7 @@ TEST_P(F10Keys, OpenTheFirstMenuOnlyAlone)
         EXPECT_EQ(menu, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modifiers, F10Keys, ::testing::ValuesIn(kF10Keys), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Modifiers, F10Keys, ::testing::ValuesIn(kF10Keys), casenames::by<&F10Key::name>);
 
 TEST_F(FirstSeriesKeys, F10PassesOverAHiddenTitle)
 {
@@ -805,9 +799,10 @@ TEST_P(MnemonicsFollowTheModel, AsTheItemChanges)
     EXPECT_EQ(entry->text().toStdString(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, MnemonicsFollowTheModel, ::testing::ValuesIn(kModelChanges), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Changes,
+                         MnemonicsFollowTheModel,
+                         ::testing::ValuesIn(kModelChanges),
+                         casenames::by<&ModelChange::name>);
 
 // --- A letter no menu takes, in a field without a mask ------------------------------
 

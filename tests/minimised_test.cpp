@@ -5,6 +5,7 @@
 
 #include "app_fixture.h"
 #include "bare_window.h"
+#include "case_names.h"
 #include "three_windows.h"
 
 #include "exceptions.h"
@@ -142,8 +143,9 @@ TEST_P(RestoreMinimised, ComesBackActiveInFrontAndTicked)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, RestoreMinimised, ::testing::ValuesIn(kRestoreCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Routes,
+                         RestoreMinimised,
+                         ::testing::ValuesIn(kRestoreCases),
+                         casenames::by<&RestoreCase::name>);
 
 } // namespace

@@ -6,6 +6,7 @@
 // Each window is painted as its screen would paint it, into an image of that
 // ratio (what QWidget::grab does on such a screen).
 
+#include "case_names.h"
 #include "ui_fixture.h"
 
 #include "picture.h"
@@ -128,8 +129,6 @@ TEST_P(FractionalBackdrop, IsTheDoubleFileShrunkSmoothly)
 INSTANTIATE_TEST_SUITE_P(Screens,
                          FractionalBackdrop,
                          ::testing::ValuesIn(kFractionalCases),
-                         [](const ::testing::TestParamInfo<FractionalCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         casenames::by<&FractionalCase::name>);
 
 } // namespace

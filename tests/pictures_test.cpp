@@ -1,4 +1,5 @@
 #include "bundlepictures.h"
+#include "case_names.h"
 #include "controls.h"
 #include "picture.h"
 #include "pictures.h"
@@ -54,6 +55,9 @@ const AccessorCase kAccessors[] = {
     {"eurob2", &_x_eurob2::eurob2, "eurob2.jpg"},
     {"corvanta", &_x_corvanta::corvanta, "corvanta.jpg"},
 };
+
+// A case over the accessors is named by the one at its index.
+std::string accessorName(std::size_t index) { return kAccessors[index].name; }
 
 // The smallest GIF there is: one pixel. Qt reads GIF but does not write it.
 QByteArray onePixelGif()
@@ -147,9 +151,7 @@ TEST_P(EveryAccessor, LoadsItsFileOnceAndHandsOutTheSameObject)
 INSTANTIATE_TEST_SUITE_P(Pictures,
                          EveryAccessor,
                          ::testing::Range<std::size_t>(0, std::size(kAccessors)),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(kAccessors[info.param].name);
-                         });
+                         casenames::by<&accessorName>);
 
 class BundleImage : public ::testing::TestWithParam<std::size_t> {
 protected:
@@ -201,9 +203,7 @@ TEST_P(BundleImage, AtRatioTwoIsReadAtTwiceThePixelsAndTheSameSize)
 INSTANTIATE_TEST_SUITE_P(Pictures,
                          BundleImage,
                          ::testing::Range<std::size_t>(0, std::size(kAccessors)),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(kAccessors[info.param].name);
-                         });
+                         casenames::by<&accessorName>);
 
 // An accessor of the tests' own, built exactly like the real ones, so a test
 // can start it from scratch against a folder it controls.
@@ -388,10 +388,7 @@ TEST_P(PixelRatio, ReadsTheFileThatFitsAtTheSizeOfTheNamedOne)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures,
-                         PixelRatio,
-                         ::testing::ValuesIn(kRatios),
-                         [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, PixelRatio, ::testing::ValuesIn(kRatios), casenames::by<&RatioCase::name>);
 
 TEST_F(PicturesTest, AccessorAtRatioTwoReadsTheDoubleFileOnce)
 {

@@ -1,5 +1,7 @@
 // The property-list codec alone: plain C++, no Qt.
 
+#include "case_names.h"
+
 #include "propertylist.h"
 
 #include <gtest/gtest.h>
@@ -84,9 +86,7 @@ const Codec kCodecs[] = {
     {"StringUtf8", PropertyValue("Citt\xC3\xA0 \xE2\x82\xAC")},
 };
 
-INSTANTIATE_TEST_SUITE_P(PropertyList, CodecRoundTrip, ::testing::ValuesIn(kCodecs), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(PropertyList, CodecRoundTrip, ::testing::ValuesIn(kCodecs), casenames::by<&Codec::label>);
 
 TEST(PropertyList, WritesTheExactBytes)
 {

@@ -4,6 +4,7 @@
 // clipboard, so this runs on the xcb platform under tests/x11/with_xvfb.sh.
 
 #include "app_fixture.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 #include "paste_cases.h"
 
@@ -93,8 +94,9 @@ TEST_P(MiddleClickPaste, IntoAReadOnlyFieldPastesNothing)
     EXPECT_EQ(w->EditField1()->Text(), c.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstSeries, MiddleClickPaste, ::testing::ValuesIn(kPasteCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(FirstSeries,
+                         MiddleClickPaste,
+                         ::testing::ValuesIn(kPasteCases),
+                         casenames::by<&PasteCase::name>);
 
 } // namespace

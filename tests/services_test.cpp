@@ -1,3 +1,5 @@
+#include "case_names.h"
+
 #include "application.h"
 #include "exceptions.h"
 #include "folderitem.h"
@@ -241,9 +243,10 @@ TEST_P(LaunchAnswer, ComesOnceAndLeavesNoOpenerRunning)
             << "a message was shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Openers, LaunchAnswer, ::testing::ValuesIn(kDesktopAnswers), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Openers,
+                         LaunchAnswer,
+                         ::testing::ValuesIn(kDesktopAnswers),
+                         casenames::by<&DesktopAnswer::name>);
 
 // ---- System --------------------------------------------------------------
 
@@ -523,7 +526,7 @@ constexpr IconFileCase kIconFileCases[] = {
 INSTANTIATE_TEST_SUITE_P(Application,
                          ApplicationWithoutIcon,
                          ::testing::ValuesIn(kIconFileCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         casenames::by<&IconFileCase::label>);
 
 // ---- Runtime -------------------------------------------------------------
 
@@ -698,8 +701,9 @@ const ReportCase kReportCases[] = {
     {"Nothing", std::exception_ptr(), ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Services, UnhandledExceptionOutput, ::testing::ValuesIn(kReportCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Services,
+                         UnhandledExceptionOutput,
+                         ::testing::ValuesIn(kReportCases),
+                         casenames::by<&ReportCase::name>);
 
 } // namespace

@@ -2,6 +2,7 @@
 // each record to the widget attribute it stands for, and broken lists applied
 // to a label.
 
+#include "case_names.h"
 #include "controls.h"
 #include "exceptions.h"
 #include "menu.h"
@@ -178,9 +179,10 @@ TEST_P(EveryStoredList, AppliesToItsClass)
     EXPECT_NO_THROW(control->SetProperties(e.bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryStoredList, ::testing::ValuesIn(storedlists::Table()), [](const auto& info) {
-    return info.param.window + "_" + info.param.target;
-});
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         EveryStoredList,
+                         ::testing::ValuesIn(storedlists::Table()),
+                         casenames::by<&storedlists::caseName>);
 
 // ------------------------------------ each record to its own widget attribute
 
@@ -523,9 +525,7 @@ const std::vector<RowCase>& EffectRows()
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, EachRecord, ::testing::ValuesIn(EffectRows()), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Effects, EachRecord, ::testing::ValuesIn(EffectRows()), casenames::by<&RowCase::name>);
 
 // The records that change no widget attribute, most of them read only so that
 // every list decodes, each given a value other than the stored one.
@@ -566,9 +566,10 @@ const std::vector<RowCase>& RowsWithoutEffect()
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(WithoutEffect, EachRecord, ::testing::ValuesIn(RowsWithoutEffect()), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(WithoutEffect,
+                         EachRecord,
+                         ::testing::ValuesIn(RowsWithoutEffect()),
+                         casenames::by<&RowCase::name>);
 
 template <class V>
 constexpr bool kReadableAs = requires(const PropertyValue& v) { valueAs<V>(v); };

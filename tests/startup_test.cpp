@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "application.h"
+#include "case_names.h"
 #include "exceptions.h"
 #include "handlers.h"
 #include "menu.h"
@@ -114,9 +115,7 @@ constexpr MenuChoice kMenuChoices[] = {
     {"FinestraSecondaSerie", "Window2.Window2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Items, StartupMenuTest, ::testing::ValuesIn(kMenuChoices), [](const auto& info) {
-    return std::string(info.param.item);
-});
+INSTANTIATE_TEST_SUITE_P(Items, StartupMenuTest, ::testing::ValuesIn(kMenuChoices), casenames::by<&MenuChoice::item>);
 
 TEST_F(StartupTest, DefaultViewIsOneFirstSeriesWindow)
 {

@@ -21,6 +21,9 @@ struct Expected {
 
 inline void PrintTo(const Expected& e, std::ostream* os) { *os << e.window << "." << e.target; }
 
+// What a test of one list is called.
+inline std::string caseName(const Expected& e) { return e.window + "_" + e.target; }
+
 // In each window's build order: the window's list first, then its controls'.
 const std::vector<Expected>& Table();
 

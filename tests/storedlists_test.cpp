@@ -1,6 +1,7 @@
 // Every stored property list the program builds, byte for byte against the
 // stored lists' bytes, spelled record by record in storedlists.cpp.
 
+#include "case_names.h"
 #include "storedlists.h"
 
 #include "infolists.h"
@@ -89,9 +90,10 @@ TEST_P(StoredList, BuildsTheStoredBytes)
     EXPECT_TRUE(list == e.bytes) << whereTheyDiffer(list, e.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StoredList, ::testing::ValuesIn(storedlists::Table()), [](const auto& info) {
-    return info.param.window + "_" + info.param.target;
-});
+INSTANTIATE_TEST_SUITE_P(Windows,
+                         StoredList,
+                         ::testing::ValuesIn(storedlists::Table()),
+                         casenames::by<&storedlists::caseName>);
 
 // The stored lists' lengths hold for the table itself, so a slip in its
 // spelling shows here and not only as a difference.

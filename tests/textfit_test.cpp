@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "bare_window.h"
+#include "case_names.h"
 #include "checkwindow_road.h"
 
 #include "app.h"
@@ -219,9 +220,7 @@ const FitCase kFitCases[] = {
     {"Italian14pt", 14, "it"},
 };
 
-INSTANTIATE_TEST_SUITE_P(DesktopFonts, TextFits, ::testing::ValuesIn(kFitCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, TextFits, ::testing::ValuesIn(kFitCases), casenames::by<&FitCase::name>);
 
 // --- The fit on a window of its own ------------------------------------------
 
@@ -402,9 +401,10 @@ TEST_P(TextChangedOnAShownWindow, IsFittedAgain)
     EXPECT_EQ(pixels(w), fullPixels());
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, TextChangedOnAShownWindow, ::testing::ValuesIn(kRefitCases), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Controls,
+                         TextChangedOnAShownWindow,
+                         ::testing::ValuesIn(kRefitCases),
+                         casenames::by<&RefitCase::name>);
 
 // The style draws the chosen row a pixel in from each side of its field.
 TEST_F(ShownFit, PopupRowsFitInsideTheStylesInsetAtEveryWidth)

@@ -96,6 +96,12 @@ const Entry* expectFinishedEntry(const char* key, const char* english, const std
     return &e;
 }
 
+// A text's case is named by its key without what comes up to its first dot.
+const auto keyName = [](const auto& info) {
+    const std::string key = info.param.key;
+    return key.substr(key.find('.') + 1);
+};
+
 class ItalianEntryOf : public ::testing::TestWithParam<Localize::Constant> {};
 
 TEST_P(ItalianEntryOf, ConstantIsThereOnceAndFinished)
@@ -105,13 +111,7 @@ TEST_P(ItalianEntryOf, ConstantIsThereOnceAndFinished)
     expectFinishedEntry(c.key, c.english, c.read("it"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryConstant,
-                         ItalianEntryOf,
-                         ::testing::ValuesIn(Localize::Constants()),
-                         [](const auto& info) {
-                             const std::string key = info.param.key;
-                             return key.substr(key.find('.') + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryConstant, ItalianEntryOf, ::testing::ValuesIn(Localize::Constants()), keyName);
 
 class ItalianEntryOfFrameworkText : public ::testing::TestWithParam<FrameworkText> {};
 
@@ -137,10 +137,7 @@ TEST_P(ItalianEntryOfFrameworkText, IsThereOnceFinishedAndKeepsItsPlaceMarkers)
 INSTANTIATE_TEST_SUITE_P(EveryFrameworkText,
                          ItalianEntryOfFrameworkText,
                          ::testing::ValuesIn(FrameworkTexts()),
-                         [](const auto& info) {
-                             const std::string key = info.param.key;
-                             return key.substr(key.find('.') + 1);
-                         });
+                         keyName);
 
 TEST(ItalianSource, EveryEntryBelongsToAConstant)
 {

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "case_names.h"
 #include "controls.h"
 #include "exceptions.h"
 #include "handlers.h"
@@ -473,9 +474,10 @@ const HelperCase kHelperCases[] = {
     {"Other", [] { throw 42; }, "Unhandled exception of unknown type"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ExceptionHelper, ::testing::ValuesIn(kHelperCases), [](const auto& info) {
-    return std::string(info.param.label);
-});
+INSTANTIATE_TEST_SUITE_P(Handlers,
+                         ExceptionHelper,
+                         ::testing::ValuesIn(kHelperCases),
+                         casenames::by<&HelperCase::label>);
 
 TEST(Handlers, HandlerThatSucceedsGivesItsResultAndReportsNothing)
 {
