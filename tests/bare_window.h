@@ -1,12 +1,13 @@
 #pragma once
 
+#include "focus_in.h"
+
 #include "controls.h"
 #include "object.h"
 #include "propertylist.h"
 #include "window.h"
 
 #include <QLineEdit>
-#include <QTest>
 
 #include <memory>
 
@@ -35,10 +36,5 @@ inline std::shared_ptr<corvanta::TextField> addField(BareWindow& window)
 // line edit, or nil when the window does not become active.
 inline QLineEdit* focusIn(BareWindow& window, corvanta::TextField& field)
 {
-    auto* edit = qobject_cast<QLineEdit*>(field.widget());
-    window.widget()->activateWindow();
-    if (!edit || !QTest::qWaitForWindowActive(window.widget()))
-        return nullptr;
-    edit->setFocus();
-    return edit;
+    return focusIn(window, qobject_cast<QLineEdit*>(field.widget()));
 }

@@ -4,6 +4,8 @@
 // with the keyboard, type the number into the field, press Return; then read
 // what the result panel shows on screen.
 
+#include "focus_in.h"
+
 #include "controls.h"
 #include "exceptions.h"
 #include "window.h"
@@ -72,15 +74,7 @@ inline void chooseRow(const corvanta::Window& w, const std::string& letter)
 
 // The window made active with the keyboard focus in its number field: the
 // field, or nil when the window does not become active.
-inline QLineEdit* focusNumber(const corvanta::Window& w)
-{
-    QLineEdit* edit = field(w);
-    w.widget()->activateWindow();
-    if (!edit || !QTest::qWaitForWindowActive(w.widget()))
-        return nullptr;
-    edit->setFocus();
-    return edit;
-}
+inline QLineEdit* focusNumber(const corvanta::Window& w) { return focusIn(w, field(w)); }
 
 inline void typeNumber(const corvanta::Window& w, const std::string& text)
 {
