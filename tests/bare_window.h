@@ -22,6 +22,23 @@ public:
     }
 };
 
+// A window of neither check class, such as the About window: 200 by 100 and
+// shown as soon as it is built, beside or in front of the window under test.
+class OtherWindow : public corvanta::Window {
+public:
+    const corvanta::ClassRecord& classRecord() const override
+    {
+        static const corvanta::ClassRecord record("OtherWindow.OtherWindow");
+        return record;
+    }
+
+protected:
+    void Layout() override
+    {
+        SetProperties(corvanta::PropertyList({{"Width", 200}, {"Height", 100}, {"Visible", true}}));
+    }
+};
+
 // A text field without a mask in a window of the framework's own.
 inline std::shared_ptr<corvanta::TextField> addField(BareWindow& window)
 {

@@ -4,6 +4,7 @@
 // masks, the Window menu marks, the Close command, the contextual Edit menu,
 // two windows side by side, and a handler that meets a missing control.
 
+#include "bare_window.h"
 #include "checkwindow_road.h"
 #include "ui_fixture.h"
 
@@ -750,19 +751,6 @@ TYPED_TEST(CheckWindow, MenuItemAccessorsFindTheSharedBarsItems)
 }
 
 // --- Windows side by side ---------------------------------------------------
-
-// A window of neither check class, such as the About window.
-class OtherWindow : public Window {
-public:
-    const ClassRecord& classRecord() const override
-    {
-        static const ClassRecord record("OtherWindow.OtherWindow");
-        return record;
-    }
-
-protected:
-    void Layout() override { SetProperties(PropertyList({{"Width", 200}, {"Height", 100}, {"Visible", true}})); }
-};
 
 enum class Front { First, Second, Other };
 

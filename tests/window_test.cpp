@@ -1,4 +1,5 @@
 #include "application.h"
+#include "bare_window.h"
 #include "case_names.h"
 #include "controls.h"
 #include "exceptions.h"
@@ -124,18 +125,6 @@ protected:
         visibleAtOpen = widget()->isVisible();
     }
     void Event_Activate() override { log.push_back("Activate"); }
-};
-
-class OtherWindow : public Window {
-public:
-    const ClassRecord& classRecord() const override
-    {
-        static const ClassRecord record("OtherWindow.OtherWindow");
-        return record;
-    }
-
-protected:
-    void Layout() override { SetProperties(fixedWindowList(200, 100)); }
 };
 
 std::shared_ptr<LogWindow> buildLogWindow(std::function<void(LogWindow&)> controls = {})
