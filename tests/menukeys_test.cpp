@@ -201,6 +201,18 @@ TEST_P(MenuKeys, AltAndTheLetterOpensEachMenu)
     }
 }
 
+// Shift makes it another key: no title's letter.
+TEST_P(MenuKeys, AltShiftAndAMenusLetterOpensNothing)
+{
+    auto w = open<Window1>();
+    for (std::size_t i = 0; i < GetParam().letters.size(); ++i) {
+        press(*w, GetParam().letters[i], Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(openMenu(), "") << "with the letter of " << GetParam().titles[i];
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+}
+
 TEST_P(MenuKeys, F10OpensTheFirstMenuAndEscapeClosesIt)
 {
     auto w = open<Window1>();
