@@ -450,6 +450,8 @@ protected:
         place<Label>("OverPanelPopup", 20, 260, 100, 20, "Panel");
         place<TextField>("PanelField", 20, 345, 100, 22, "Panel");
         place<Label>("OverPanelField", 20, 320, 100, 20, "Panel");
+        // Made last, beside the panel's pop-up.
+        place<PushButton>("PanelPress", 130, 285, 50, 20, "Panel");
     }
 
 private:
@@ -528,19 +530,40 @@ INSTANTIATE_TEST_SUITE_P(Geometry, HeadingRules, ::testing::ValuesIn(kRules), []
     return std::string(info.param.label);
 });
 
-TEST_F(LaidOutWindowTest, TabFollowsTheReadingOrderNotTheOrderOfMaking)
+// Tab from a control, on the window and inside a panel.
+struct TabCase {
+    const char* label;
+    const char* from;
+    std::vector<std::string> visited; // from the first, one Tab each
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.label; }
+
+const TabCase kTabs[] = {
+    {"OnTheWindow", "Near", {"Near", "Beside", "Nearest", "Press", "Far", "Offset"}},
+    {"InAPanel", "PanelPopup", {"PanelPopup", "PanelPress", "PanelField"}},
+};
+
+class TabOrder : public LaidOutWindowTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrder, TabFollowsTheReadingOrderNotTheOrderOfMaking)
 {
+    const TabCase& c = GetParam();
     w->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w->widget()));
-    named("Near")->setFocus();
-    std::vector<std::string> visited{"Near"};
-    for (int i = 0; i < 5; ++i) {
+    named(c.from)->setFocus();
+    std::vector<std::string> visited{c.from};
+    while (visited.size() < c.visited.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                       : std::string("<none>"));
     }
-    EXPECT_EQ(visited, (std::vector<std::string>{"Near", "Beside", "Nearest", "Press", "Far", "Offset"}));
+    EXPECT_EQ(visited, c.visited);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, TabOrder, ::testing::ValuesIn(kTabs), [](const auto& info) {
+    return std::string(info.param.label);
+});
 
 // --- Which widgets are the framework's -------------------------------------------
 

@@ -594,6 +594,27 @@ TEST_F(DefaultButton, NoDefaultMeansReturnDoesNothing)
     EXPECT_EQ(otherPresses, 0);
 }
 
+// Escape presses the enabled cancel button, and the window stays open for its
+// action to decide.
+TEST_F(DefaultButton, EscapeInTheFieldPressesTheCancelButton)
+{
+    auto cancel = addControl<PushButton>(*window, "Cancel1");
+    cancel->SetProperties(PropertyList({{"Left", 210}, {"Top", 50}, {"Width", 80}, {"Height", 22}, {"Cancel", true}}));
+    int cancels = 0;
+    cancel->Action = [&cancels](const std::shared_ptr<PushButton>&) { ++cancels; };
+
+    QTest::keyClick(lineEdit, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(otherPresses, 0);
+    EXPECT_TRUE(window->IsOpen());
+
+    cancel->SetEnabled(false);
+    QTest::keyClick(lineEdit, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    cancel->Action = nullptr;
+}
+
 TEST_F(DefaultButton, ReturnWithAModifierIsNotTheDefaultCommand)
 {
     QTest::keyClick(lineEdit, Qt::Key_Return, Qt::ControlModifier);
