@@ -304,6 +304,11 @@ const MenuCase kMenus[] = {
     {"HelpAfterOpen", "HelpMenu", true, {}, {"HelpCorvantaLeggimi", "FileInfo"}},
     {"HelpFirstEntryHidden", "HelpMenu", false, {"HelpCorvantaLeggimi"}, {"FileInfo"}},
     {"FileLastEntryHidden", "FileMenu", false, {"FileQuit"}, {"FileClose"}},
+    {"EditAsBuilt",
+     "EditMenu",
+     false,
+     {},
+     {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear", "UntitledMenu0", "EditSelectAll"}},
     {"EditSeparatorsMeet",
      "EditMenu",
      false,
@@ -443,6 +448,8 @@ protected:
         place<Label>("OverPanelPopup", 20, 260, 100, 20, "Panel");
         place<TextField>("PanelField", 20, 345, 100, 22, "Panel");
         place<Label>("OverPanelField", 20, 320, 100, 20, "Panel");
+        // Made last, beside the panel's pop-up.
+        place<PushButton>("PanelPress", 130, 285, 50, 20, "Panel");
     }
 
 private:
@@ -519,19 +526,38 @@ TEST_P(HeadingRules, AHeadingIsTheNearestLabelAboveOrJustLeft)
 
 INSTANTIATE_TEST_SUITE_P(Geometry, HeadingRules, ::testing::ValuesIn(kRules), casenames::by<&RuleCase::label>);
 
-TEST_F(LaidOutWindowTest, TabFollowsTheReadingOrderNotTheOrderOfMaking)
+// Tab from a control, on the window and inside a panel.
+struct TabCase {
+    const char* label;
+    const char* from;
+    std::vector<std::string> visited; // from the first, one Tab each
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.label; }
+
+const TabCase kTabs[] = {
+    {"OnTheWindow", "Near", {"Near", "Beside", "Nearest", "Press", "Far", "Offset"}},
+    {"InAPanel", "PanelPopup", {"PanelPopup", "PanelPress", "PanelField"}},
+};
+
+class TabOrder : public LaidOutWindowTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrder, TabFollowsTheReadingOrderNotTheOrderOfMaking)
 {
+    const TabCase& c = GetParam();
     w->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w->widget()));
-    named("Near")->setFocus();
-    std::vector<std::string> visited{"Near"};
-    for (int i = 0; i < 5; ++i) {
+    named(c.from)->setFocus();
+    std::vector<std::string> visited{c.from};
+    while (visited.size() < c.visited.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                       : std::string("<none>"));
     }
-    EXPECT_EQ(visited, (std::vector<std::string>{"Near", "Beside", "Nearest", "Press", "Far", "Offset"}));
+    EXPECT_EQ(visited, c.visited);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, TabOrder, ::testing::ValuesIn(kTabs), casenames::by<&TabCase::label>);
 
 // --- Which widgets are the framework's -------------------------------------------
 

@@ -165,6 +165,38 @@ TEST_F(Controls, ControlsAreFoundByNameAsTheirClass)
     EXPECT_THROW(window->Registered<Label>("PushButton1"), IllegalCastException);
 }
 
+// A control made without a size is 80 by 20, whatever its class.
+struct MadeControl {
+    const char* name;
+    void (*make)(Window& window, const std::string& name);
+};
+
+void PrintTo(const MadeControl& c, std::ostream* os) { *os << c.name; }
+
+const MadeControl kMadeControls[] = {
+    {"Label", [](Window& w, const std::string& n) { w.CreateControl<Label>(n); }},
+    {"TextField", [](Window& w, const std::string& n) { w.CreateControl<TextField>(n); }},
+    {"PopupMenu", [](Window& w, const std::string& n) { w.CreateControl<PopupMenu>(n); }},
+    {"PushButton", [](Window& w, const std::string& n) { w.CreateControl<PushButton>(n); }},
+    {"Rectangle", [](Window& w, const std::string& n) { w.CreateControl<Rectangle>(n); }},
+    {"Canvas", [](Window& w, const std::string& n) { w.CreateControl<Canvas>(n); }},
+    {"ImageWell", [](Window& w, const std::string& n) { w.CreateControl<ImageWell>(n); }},
+};
+
+class WithoutASize : public Controls, public ::testing::WithParamInterface<MadeControl> {};
+
+TEST_P(WithoutASize, AControlIs80By20)
+{
+    GetParam().make(*window, "Control1");
+    auto control = window->ControlByName("Control1");
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Width(), 80);
+    EXPECT_EQ(control->Height(), 20);
+    EXPECT_EQ(control->widget()->size(), QSize(80, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, WithoutASize, ::testing::ValuesIn(kMadeControls), casenames::by<&MadeControl::name>);
+
 TEST_F(Controls, ControlWithoutAWindowCannotBeConstructed)
 {
     auto orphan = std::make_shared<Label>();

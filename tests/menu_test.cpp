@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1008,6 +1009,67 @@ TEST_F(EditItemsTest, AnEditEntryChosenInAPopUpActsOnTheFocusedField)
     EXPECT_EQ(field->text(), "");
     MenuItem::SetPopUpChooserForTesting({});
 }
+
+// The Edit items act on the field the keyboard works in, in the window in
+// front: the bar of another window holding the focus from the keyboard never
+// reaches back to the field that had it before.
+TEST_F(EditItemsTest, TheyNeverActOnAFieldOfAnotherWindow)
+{
+    field->setSelection(0, 2);
+    QApplication::clipboard()->setText("99");
+    auto other = front == first ? second : first;
+    other->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other->widget()));
+    ASSERT_EQ(Window::At(0), other);
+    // F10 opens the bar's first menu; Escape leaves the bar with the focus.
+    QTest::keyClick(other->widget(), Qt::Key_F10);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "F10 opened no menu";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), menuBarOf(other));
+
+    for (const char* name : {"EditCut", "EditClear", "EditPaste", "EditSelectAll", "EditUndo"}) {
+        choose(name);
+        EXPECT_EQ(field->text(), "AB1234") << name;
+        EXPECT_EQ(field->selectedText(), "AB") << name;
+        EXPECT_FALSE(bar->Lookup(name)->Enabled()) << name;
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), "99");
+}
+
+// --- F10 ----------------------------------------------------------------
+
+// F10 opens the bar's first title that opens: one that is disabled or hidden
+// is passed over.
+struct F10Case {
+    const char* name;
+    void (*change)(MenuItem& firstTitle);
+    const char* opens;
+};
+
+void PrintTo(const F10Case& c, std::ostream* os) { *os << c.name; }
+
+const F10Case kF10Cases[] = {
+    {"FirstTitleAsMade", [](MenuItem&) {}, "File"},
+    {"FirstTitleDisabled", [](MenuItem& title) { title.SetEnabled(false); }, "Edit"},
+    {"FirstTitleHidden", [](MenuItem& title) { title.SetVisible(false); }, "Edit"},
+};
+
+class F10Key : public MenuUiTest, public ::testing::WithParamInterface<F10Case> {};
+
+TEST_P(F10Key, OpensTheFirstTitleThatOpens)
+{
+    GetParam().change(*bar->Child("FileMenu"));
+    first->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first->widget()));
+    QTest::keyClick(first->widget(), Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "F10 opened no menu";
+    EXPECT_EQ(shownText(menu->menuAction()).toStdString(), GetParam().opens);
+    menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstTitles, F10Key, ::testing::ValuesIn(kF10Cases), casenames::by<&F10Case::name>);
 
 // --- pop-up -------------------------------------------------------------
 

@@ -40,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -198,6 +199,18 @@ TEST_P(MenuKeys, AltAndTheLetterOpensEachMenu)
         EXPECT_EQ(openMenu(), GetParam().titles[i]);
         pressInMenu(Qt::Key_Escape);
         EXPECT_EQ(openMenu(), "");
+    }
+}
+
+// Shift makes it another key: no title's letter.
+TEST_P(MenuKeys, AltShiftAndAMenusLetterOpensNothing)
+{
+    auto w = open<Window1>();
+    for (std::size_t i = 0; i < GetParam().letters.size(); ++i) {
+        press(*w, GetParam().letters[i], Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(openMenu(), "") << "with the letter of " << GetParam().titles[i];
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
     }
 }
 
@@ -591,6 +604,46 @@ TEST_P(ContextualMenuKeys, PopUpTheEditMenuAtTheCaret)
     EXPECT_EQ(seen.texts, lettered);
     EXPECT_EQ(field->text(), QString(number).remove(1, 3));
     EXPECT_EQ(QApplication::clipboard()->text(), number.mid(1, 3));
+}
+
+// Where the menu that `ask` pops up shows, closed as soon as it is open;
+// nothing when none pops up.
+std::optional<QPoint> poppedUpAt(const std::function<void()>& ask)
+{
+    std::optional<QPoint> at;
+    // Looks until the menu is open (moving the pointer runs the event loop
+    // before the click), then in the menu's own event loop.
+    QTimer whileOpen;
+    QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            at = menu->pos();
+            menu->close();
+        }
+    });
+    whileOpen.start(0);
+    ask();
+    return at;
+}
+
+// The caret's place holds for the menu the key asked for only: a right click
+// afterwards pops its menu up at the pointer.
+TEST_P(ContextualMenuKeys, LeaveALaterRightClicksMenuAtThePointer)
+{
+    const QPoint caret = field->mapToGlobal(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    const QPoint click(field->width() - 4, field->height() / 2);
+    ASSERT_NE(field->mapToGlobal(click), caret);
+
+    const std::optional<QPoint> fromTheKey = poppedUpAt([&] { QTest::keyClick(field, key().key, key().modifiers); });
+    ASSERT_TRUE(fromTheKey) << "no menu popped up for the key";
+    EXPECT_EQ(*fromTheKey, caret);
+
+    // The offscreen platform's pointer goes where it is put, not where the
+    // mouse events say.
+    QCursor::setPos(field->mapToGlobal(click));
+    const std::optional<QPoint> fromTheClick = poppedUpAt([&] { pointer::click(field, click, Qt::RightButton); });
+    ASSERT_TRUE(fromTheClick) << "no menu popped up for the right click";
+    EXPECT_EQ(*fromTheClick, QCursor::pos());
+    EXPECT_EQ(*fromTheClick, field->mapToGlobal(click));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ContextualMenuKeys, inEveryCheckWindow(kContextualKeys), casenames::joined);

@@ -1,7 +1,9 @@
 // A middle click into the first-series number field pastes the X11 selection
 // under the rule of every other paste: blanks dropped first, what still does
-// not fit the mask refused whole, nothing into a read-only field. Only a real X server has a selection
-// clipboard, so this runs on the xcb platform under tests/x11/with_xvfb.sh.
+// not fit the mask refused whole, nothing into a read-only field, and at the
+// place clicked, not over the field's selection. Only a real X server has a
+// selection clipboard, so this runs on the xcb platform under
+// tests/x11/with_xvfb.sh.
 
 #include "app_fixture.h"
 #include "case_names.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace corvanta;
@@ -30,7 +33,9 @@ namespace {
 // click that read it instead of the selection would show.
 constexpr const char* kOnTheClipboard = "55555555555";
 
-class MiddleClickPaste : public AppUiTest, public ::testing::WithParamInterface<PasteCase> {
+// The first-series window with the focus in its number field, on a platform
+// with a selection clipboard.
+class SelectionPaste : public AppUiTest {
 protected:
     void SetUp() override
     {
@@ -77,6 +82,8 @@ protected:
     QLineEdit* field = nullptr;
 };
 
+class MiddleClickPaste : public SelectionPaste, public ::testing::WithParamInterface<PasteCase> {};
+
 TEST_P(MiddleClickPaste, DropsBlanksAndRefusesWhatStillDoesNotFit)
 {
     const PasteCase& c = GetParam();
@@ -98,5 +105,40 @@ INSTANTIATE_TEST_SUITE_P(FirstSeries,
                          MiddleClickPaste,
                          ::testing::ValuesIn(kPasteCases),
                          casenames::by<&PasteCase::name>);
+
+// A middle click pastes at the place clicked, not over the field's selection.
+// Qt's press moves the caret there and drops the selection; with Shift it
+// stretches the selection to the place instead, which the paste still leaves.
+struct OverASelection {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const OverASelection& c, std::ostream* os) { *os << c.name; }
+
+const OverASelection kOverASelection[] = {
+    {"PlainClick", Qt::NoModifier},
+    {"ShiftClick", Qt::ShiftModifier},
+};
+
+class MiddleClickOverASelection : public SelectionPaste, public ::testing::WithParamInterface<OverASelection> {};
+
+TEST_P(MiddleClickOverASelection, InsertsAtTheClick)
+{
+    QTest::keyClicks(field, "12345");
+    field->setSelection(0, 2);
+    ASSERT_EQ(field->selectedText(), "12");
+    QApplication::clipboard()->setText("6 7", QClipboard::Selection);
+
+    QTest::mouseClick(field, Qt::MiddleButton, GetParam().modifiers, QPoint(field->width() - 4, field->height() / 2));
+
+    EXPECT_EQ(field->text().toStdString(), "1234567");
+    EXPECT_EQ(w->EditField1()->Text(), "1234567");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSeries,
+                         MiddleClickOverASelection,
+                         ::testing::ValuesIn(kOverASelection),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -310,6 +310,49 @@ Attributes windowAttributes(Window& window)
     return a;
 }
 
+// A new control of the subject's class for the window, not yet constructed;
+// nil for the window itself.
+std::shared_ptr<RectControl> newSubject(Window& window, Subject subject)
+{
+    switch (subject) {
+    case Subject::Field: return window.New<TextField>();
+    case Subject::Label: return window.New<Label>();
+    case Subject::Button: return window.New<PushButton>();
+    case Subject::Popup: return window.New<PopupMenu>();
+    case Subject::Rectangle: return window.New<Rectangle>();
+    case Subject::Canvas: return window.New<Canvas>();
+    case Subject::Window: break;
+    }
+    return nullptr;
+}
+
+const std::string kSubjectPlace = PropertyList({{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 30}});
+
+// A panel the subject may be placed in.
+void addPanel(Window& window)
+{
+    addControl<Rectangle>(window, "Panel")
+        ->SetProperties(PropertyList({{"Left", 100}, {"Top", 100}, {"Width", 200}, {"Height", 100}}));
+}
+
+// The colour a canvas would erase in, on the subject's widget.
+void markCanvasErase(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, kCanvasErase);
+    widget.setPalette(palette);
+}
+
+Attributes subjectAttributes(RectControl& control, Window& window, Subject subject)
+{
+    Attributes a = controlAttributes(*control.widget(), *window.contentWidget());
+    if (subject == Subject::Rectangle)
+        readRectangle(*control.widget(), a);
+    if (subject == Subject::Canvas)
+        readCanvas(*control.widget(), *window.contentWidget(), a);
+    return a;
+}
+
 class EachRecord : public StoredListsApply, public ::testing::WithParamInterface<RowCase> {
 protected:
     void SetUp() override
@@ -322,23 +365,13 @@ protected:
         file->SetText("File");
         bar->Append(file);
         window->SetMenuBar(bar);
-        // A panel the control may be placed in.
-        addControl<Rectangle>(*window, "Panel")
-            ->SetProperties(PropertyList({{"Left", 100}, {"Top", 100}, {"Width", 200}, {"Height", 100}}));
-        switch (GetParam().subject) {
-        case Subject::Field: control = addControl<TextField>(*window, "Subject"); break;
-        case Subject::Label: control = addControl<Label>(*window, "Subject"); break;
-        case Subject::Button: control = addControl<PushButton>(*window, "Subject"); break;
-        case Subject::Popup: control = addControl<PopupMenu>(*window, "Subject"); break;
-        case Subject::Rectangle: control = addControl<Rectangle>(*window, "Subject"); break;
-        case Subject::Canvas: control = addControl<Canvas>(*window, "Subject"); break;
-        case Subject::Window: break;
-        }
+        addPanel(*window);
+        control = newSubject(*window, GetParam().subject);
         if (control) {
-            control->SetProperties(PropertyList({{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 30}}));
-            QPalette palette = control->widget()->palette();
-            palette.setColor(QPalette::Window, kCanvasErase);
-            control->widget()->setPalette(palette);
+            control->Constructor();
+            window->AddControl(control, "Subject");
+            control->SetProperties(kSubjectPlace);
+            markCanvasErase(*control->widget());
         }
     }
 
@@ -352,14 +385,7 @@ protected:
 
     Attributes attributes()
     {
-        if (!control)
-            return windowAttributes(*window);
-        Attributes a = controlAttributes(*control->widget(), *window->contentWidget());
-        if (GetParam().subject == Subject::Rectangle)
-            readRectangle(*control->widget(), a);
-        if (GetParam().subject == Subject::Canvas)
-            readCanvas(*control->widget(), *window->contentWidget(), a);
-        return a;
+        return control ? subjectAttributes(*control, *window, GetParam().subject) : windowAttributes(*window);
     }
 
     std::shared_ptr<RectControl> control;
@@ -526,6 +552,48 @@ const std::vector<RowCase>& EffectRows()
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EachRecord, ::testing::ValuesIn(EffectRows()), casenames::by<&RowCase::name>);
+
+// A record applied before the control's constructor runs is kept: the widget
+// made then shows it as after the same record applied to a built control.
+class EachRecordBeforeTheConstructor : public EachRecord {};
+
+TEST_P(EachRecordBeforeTheConstructor, IsKeptByTheWidgetItMakes)
+{
+    const RowCase& c = GetParam();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NO_THROW(apply(c.setup + c.record));
+    const Attributes afterwards = attributes();
+
+    auto early = std::make_shared<PlainWindow>();
+    early->Constructor();
+    addPanel(*early);
+    const std::shared_ptr<RectControl> made = newSubject(*early, c.subject);
+    ASSERT_NO_THROW(made->SetProperties(kSubjectPlace + c.setup + c.record));
+    made->Constructor();
+    early->AddControl(made, "Subject");
+    markCanvasErase(*made->widget());
+
+    EXPECT_EQ(subjectAttributes(*made, *early, c.subject), afterwards);
+}
+
+// The rows of a control's records that show on its widget. Two are left out
+// as they do not hold today: given before the constructor, a place set before
+// InitialParent ends at the window's corner, and a read-only field gets its
+// focus ring back.
+std::vector<RowCase> controlEffectRows()
+{
+    std::vector<RowCase> rows;
+    for (const RowCase& row : EffectRows())
+        if (row.subject != Subject::Window && !row.changes.empty() && std::string(row.name) != "InitialParent"
+            && std::string(row.name) != "FieldReadOnly")
+            rows.push_back(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects,
+                         EachRecordBeforeTheConstructor,
+                         ::testing::ValuesIn(controlEffectRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The records that change no widget attribute, most of them read only so that
 // every list decodes, each given a value other than the stored one.

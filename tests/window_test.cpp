@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -301,6 +302,52 @@ TEST_F(WindowList, CloseIsIdempotentAndClearsTheControls)
     EXPECT_TRUE(widget.isNull());
 }
 
+// Where the keyboard is once a window closes: a window that had it hands it to
+// the window now in front; one without it leaves it where it is, here in a
+// window of no framework class (a message box, say).
+struct KeyboardOnClose {
+    const char* name;
+    bool inTheOtherWindow; // else in the front window
+    int closing;           // the closing window's place in the list
+    bool staysInTheOtherWindow;
+};
+
+void PrintTo(const KeyboardOnClose& c, std::ostream* os) { *os << c.name; }
+
+const KeyboardOnClose kKeyboardOnClose[] = {
+    {"TheFrontWindowWithIt", false, 0, false},
+    {"TheFrontWindowWithoutIt", true, 0, true},
+    {"AWindowBehindWithoutIt", true, 1, true},
+};
+
+class KeyboardAfterClose : public UiTest, public ::testing::WithParamInterface<KeyboardOnClose> {};
+
+TEST_P(KeyboardAfterClose, GoesOnWhereItWasOrInTheWindowNowInFront)
+{
+    const KeyboardOnClose& c = GetParam();
+    auto behind = buildLogWindow();
+    auto front = buildLogWindow();
+    QWidget other;
+    other.resize(120, 60);
+    other.show();
+    QWidget* const keyboard = c.inTheOtherWindow ? &other : front->widget();
+    keyboard->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keyboard));
+    ASSERT_EQ(Window::At(0), front);
+    ASSERT_EQ(Window::At(1), behind);
+
+    const auto closing = Window::At(c.closing);
+    const auto staying = closing == front ? behind : front;
+    closing->Close();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(QApplication::activeWindow(), c.staysInTheOtherWindow ? &other : staying->widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Close, KeyboardAfterClose, ::testing::ValuesIn(kKeyboardOnClose), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
 TEST_F(WindowList, CloseFromTheWindowsOwnButtonIsSafe)
 {
     std::weak_ptr<LogWindow> weak;
@@ -536,6 +583,27 @@ TEST_F(DefaultButton, NoDefaultMeansReturnDoesNothing)
     QTest::keyClick(lineEdit, Qt::Key_Return);
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(otherPresses, 0);
+}
+
+// Escape presses the enabled cancel button, and the window stays open for its
+// action to decide.
+TEST_F(DefaultButton, EscapeInTheFieldPressesTheCancelButton)
+{
+    auto cancel = addControl<PushButton>(*window, "Cancel1");
+    cancel->SetProperties(PropertyList({{"Left", 210}, {"Top", 50}, {"Width", 80}, {"Height", 22}, {"Cancel", true}}));
+    int cancels = 0;
+    cancel->Action = [&cancels](const std::shared_ptr<PushButton>&) { ++cancels; };
+
+    QTest::keyClick(lineEdit, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(otherPresses, 0);
+    EXPECT_TRUE(window->IsOpen());
+
+    cancel->SetEnabled(false);
+    QTest::keyClick(lineEdit, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    cancel->Action = nullptr;
 }
 
 TEST_F(DefaultButton, ReturnWithAModifierIsNotTheDefaultCommand)
