@@ -637,6 +637,9 @@ TEST_P(ContextualMenuKeys, LeaveALaterRightClicksMenuAtThePointer)
     ASSERT_TRUE(fromTheKey) << "no menu popped up for the key";
     EXPECT_EQ(*fromTheKey, caret);
 
+    // The window has the keyboard again once the menu has closed, as a window
+    // manager gives it back; the offscreen platform leaves that to the test.
+    ASSERT_NE(focusIn(*w, field), nullptr);
     // The offscreen platform's pointer goes where it is put, not where the
     // mouse events say.
     QCursor::setPos(field->mapToGlobal(click));
