@@ -130,9 +130,11 @@ void RectControl::Constructor()
     w->setEnabled(d->enabled);
     w->setToolTip(toQString(d->helpTag));
     d->applyFocus();
+    // Placed first: moving into the enclosing control keeps the place the
+    // widget has, which is then the stored one.
+    d->place();
     if (!d->initialParent.empty())
         d->reparent(this);
-    d->place();
     w->setVisible(d->visible);
 }
 

@@ -356,13 +356,15 @@ struct TextField::Impl {
         e->setText(admittedPrefix(toQString(text), toQString(mask)).left(maxLength()));
         applyMask(e);
         applyAlignment(e);
+        // Before ReadOnly: Qt takes the focus ring off a read-only field, as
+        // the record does when it comes after the widget is made.
+        showFocusRing(e);
         showReadOnly(e);
         showPassword(e);
         showBorder(e);
         showCueText(e);
         showBackColor(e);
         showTextColor(e);
-        showFocusRing(e);
         ApplyTextStyle(e, style);
     }
 

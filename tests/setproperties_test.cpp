@@ -576,16 +576,12 @@ TEST_P(EachRecordBeforeTheConstructor, IsKeptByTheWidgetItMakes)
     EXPECT_EQ(subjectAttributes(*made, *early, c.subject), afterwards);
 }
 
-// The rows of a control's records that show on its widget. Two are left out
-// as they do not hold today: given before the constructor, a place set before
-// InitialParent ends at the window's corner, and a read-only field gets its
-// focus ring back.
+// The rows of a control's records that show on its widget.
 std::vector<RowCase> controlEffectRows()
 {
     std::vector<RowCase> rows;
     for (const RowCase& row : EffectRows())
-        if (row.subject != Subject::Window && !row.changes.empty() && std::string(row.name) != "InitialParent"
-            && std::string(row.name) != "FieldReadOnly")
+        if (row.subject != Subject::Window && !row.changes.empty())
             rows.push_back(row);
     return rows;
 }
@@ -593,7 +589,7 @@ std::vector<RowCase> controlEffectRows()
 INSTANTIATE_TEST_SUITE_P(Effects,
                          EachRecordBeforeTheConstructor,
                          ::testing::ValuesIn(controlEffectRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         casenames::by<&RowCase::name>);
 
 // The records that change no widget attribute, most of them read only so that
 // every list decodes, each given a value other than the stored one.
