@@ -172,13 +172,17 @@ private:
 };
 
 // The line edit of a TextField: routes mouse-downs and the context menu, by
-// the mouse or the desktop's keys, to the control's events. Qt's own context menu is never shown; the program
-// offers the Edit menu itself. The standard Edit keys act through the
-// TextField's own methods; a key that a menu item answers never gets here.
+// the mouse or the desktop's keys, to the control's events. Qt's own context
+// menu is never shown; the program offers the Edit menu itself. The standard
+// Edit keys act through the TextField's own methods; a key that a menu item
+// answers never gets here.
 class FieldWidget : public QLineEdit {
 public:
     explicit FieldWidget(QWidget* parent) : QLineEdit(parent) {}
     std::weak_ptr<TextField> owner;
+    // The place the contextual menu event being handled gave, global; none
+    // between such events.
+    std::optional<QPoint> contextualPlace;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -269,9 +273,6 @@ protected:
         QFocusEvent lent(QEvent::FocusOut, Qt::PopupFocusReason);
         QLineEdit::focusOutEvent(&lent);
     }
-
-public:
-    std::optional<QPoint> contextualPlace;
 
 private:
     // Shift+F10 and the Menu key: the desktop's keys for a contextual menu.
